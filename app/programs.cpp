@@ -2,7 +2,7 @@
 
 #include "batch/programs.h"
 #include "catalog/programs.h"
-#include "datafiles/programs.h"
+#include "companyfiles/programs.h"
 #include "lookup/programs.h"
 #include "outside/programs.h"
 #include "pos/programs.h"

@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
+#include "basic/number_format.h"
+#include "basic/text.h"
 #include "common/boxes.h"
 #include "common/item_numbers.h"
 #include "common/messages.h"
-#include "common/number_format.h"
-#include "common/text.h"
 #include "datafiles/catalogue_slots.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"

@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "basic/text.h"
 #include "common/item_numbers.h"
 #include "common/recipe_cost.h"
 #include "common/report_frame.h"
 #include "common/roundings.h"
-#include "common/text.h"
 #include "platform/files.h"
 
 namespace costos {

@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "basic/number_format.h"
+#include "basic/text.h"
 #include "common/boxes.h"
 #include "common/item_numbers.h"
 #include "common/messages.h"
-#include "common/number_format.h"
-#include "common/text.h"
 #include "datafiles/data_file_names.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"

@@ -3,11 +3,11 @@
 #include <limits>
 #include <string>
 
+#include "basic/number_format.h"
+#include "basic/text.h"
 #include "batch/mass_change.h"
 #include "common/boxes.h"
 #include "common/messages.h"
-#include "common/number_format.h"
-#include "common/text.h"
 #include "platform/output.h"
 
 namespace costos {

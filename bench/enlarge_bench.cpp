@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "common/number_format.h"
+#include "basic/number_format.h"
 #include "common/program_frame.h"
+#include "companyfiles/dbmake.h"
+#include "companyfiles/enlargers.h"
 #include "datafiles/cif_record.h"
 #include "datafiles/company_config.h"
 #include "datafiles/data_file_names.h"
-#include "datafiles/dbmake.h"
-#include "datafiles/enlargers.h"
 #include "datafiles/ingredient_link_record.h"
 #include "datafiles/ingredient_record.h"
 #include "datafiles/max_record.h"

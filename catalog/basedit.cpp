@@ -6,13 +6,13 @@
 #include <optional>
 #include <string>
 
+#include "basic/text.h"
 #include "common/boxes.h"
 #include "common/field_editor.h"
 #include "common/free_slot.h"
 #include "common/item_numbers.h"
 #include "common/messages.h"
 #include "common/option_box.h"
-#include "common/text.h"
 #include "datafiles/data_file_names.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
+#include "basic/number_format.h"
+#include "basic/text.h"
 #include "common/boxes.h"
 #include "common/handover.h"
 #include "common/item_numbers.h"
 #include "common/messages.h"
-#include "common/number_format.h"
 #include "common/recipe_cost.h"
 #include "common/roundings.h"
-#include "common/text.h"
 #include "datafiles/data_file_names.h"
 #include "platform/output.h"
 #include "platform/runner.h"

@@ -1,8 +1,8 @@
 #include "catalog/editor_screen.h"
 
+#include "basic/text.h"
 #include "common/field_editor.h"
 #include "common/messages.h"
-#include "common/text.h"
 #include "platform/output.h"
 
 namespace costos {

@@ -9,19 +9,19 @@
 #include <string>
 #include <utility>
 
+#include "basic/dates.h"
+#include "basic/number_format.h"
+#include "basic/text.h"
 #include "catalog/editor_screen.h"
 #include "common/boxes.h"
-#include "common/dates.h"
 #include "common/field_editor.h"
 #include "common/free_slot.h"
 #include "common/handover.h"
 #include "common/item_numbers.h"
 #include "common/messages.h"
-#include "common/number_format.h"
 #include "common/option_box.h"
 #include "common/program_frame.h"
 #include "common/roundings.h"
-#include "common/text.h"
 #include "datafiles/data_file_names.h"
 #include "datafiles/ingredient_record.h"
 #include "datafiles/stock_item_record.h"

@@ -9,6 +9,8 @@
 #include <string>
 #include <utility>
 
+#include "basic/number_format.h"
+#include "basic/text.h"
 #include "catalog/editor_screen.h"
 #include "common/boxes.h"
 #include "common/description_lines.h"
@@ -17,12 +19,10 @@
 #include "common/handover.h"
 #include "common/item_numbers.h"
 #include "common/messages.h"
-#include "common/number_format.h"
 #include "common/option_box.h"
 #include "common/plu_name.h"
 #include "common/program_frame.h"
 #include "common/recipe_editor_cost.h"
-#include "common/text.h"
 #include "datafiles/data_file_names.h"
 #include "datafiles/recipe_blanking.h"
 #include "datafiles/recipe_link_record.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "common/dates.h"
-#include "common/text.h"
+#include "basic/dates.h"
+#include "basic/text.h"
 #include "platform/output.h"
 #include "platform/program.h"
 

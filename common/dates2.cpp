@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/text.h"
+#include "basic/text.h"
 
 namespace costos {
 

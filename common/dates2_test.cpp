@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/dates.h"
+#include "basic/dates.h"
 
 namespace costos {
 namespace {

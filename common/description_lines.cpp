@@ -1,9 +1,9 @@
 #include "common/description_lines.h"
 
+#include "basic/text.h"
 #include "common/boxes.h"
 #include "common/field_editor.h"
 #include "common/messages.h"
-#include "common/text.h"
 #include "platform/keyboard.h"
 #include "platform/output.h"
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "basic/text.h"
 #include "common/screen_checks_test.h"
-#include "common/text.h"
 #include "platform/output.h"
 
 namespace costos {

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "basic/dates.h"
+#include "basic/text.h"
 #include "common/boxes.h"
-#include "common/dates.h"
-#include "common/text.h"
 #include "platform/program.h"
 
 namespace costos {

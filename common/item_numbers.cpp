@@ -1,6 +1,6 @@
 #include "common/item_numbers.h"
 
-#include "common/text.h"
+#include "basic/text.h"
 #include "platform/files.h"
 #include "platform/output.h"
 

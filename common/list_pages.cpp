@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "common/number_format.h"
-#include "common/text.h"
+#include "basic/number_format.h"
+#include "basic/text.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/output.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/text.h"
+#include "basic/text.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/output.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/text.h"
+#include "basic/text.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/output.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "basic/text.h"
 #include "common/screen_checks2_test.h"
-#include "common/text.h"
 #include "platform/keyboard.h"
 #include "platform/output.h"
 

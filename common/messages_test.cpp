@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "basic/text.h"
 #include "common/screen_checks_test.h"
-#include "common/text.h"
 #include "platform/keyboard.h"
 #include "platform/output.h"
 #include "platform/runner.h"

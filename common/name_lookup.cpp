@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "basic/number_format.h"
+#include "basic/text.h"
 #include "common/boxes.h"
 #include "common/list_pages.h"
 #include "common/messages.h"
-#include "common/number_format.h"
-#include "common/text.h"
 #include "datafiles/catalogue_slots.h"
 #include "datafiles/data_file_names.h"
 #include "datafiles/record.h"

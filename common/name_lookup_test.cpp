@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "basic/text.h"
 #include "common/screen_checks_test.h"
-#include "common/text.h"
 #include "datafiles/basic_record.h"
 #include "datafiles/data_file_names.h"
 #include "datafiles/ingredient_record.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "basic/text.h"
 #include "common/boxes.h"
 #include "common/messages.h"
-#include "common/text.h"
 #include "platform/output.h"
 
 namespace costos {

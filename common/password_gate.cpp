@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "basic/text.h"
 #include "common/messages2.h"
-#include "common/text.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/output.h"

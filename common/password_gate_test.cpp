@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "basic/text.h"
 #include "common/screen_checks2_test.h"
-#include "common/text.h"
 #include "platform/files.h"
 #include "platform/password_hash.h"
 #include "platform/settings.h"

@@ -1,7 +1,7 @@
 #include "common/plu_name.h"
 
+#include "basic/text.h"
 #include "common/pos_item_reader.h"
-#include "common/text.h"
 #include "platform/files.h"
 #include "platform/program.h"
 

@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "basic/number_format.h"
+#include "basic/text.h"
 #include "common/boxes.h"
 #include "common/messages.h"
-#include "common/number_format.h"
-#include "common/text.h"
 #include "datafiles/data_file_names.h"
 #include "datafiles/menu_access_key.h"
 #include "datafiles/session_params.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "basic/text.h"
 #include "common/screen_checks_test.h"
-#include "common/text.h"
 #include "datafiles/menu_access_key.h"
 #include "datafiles/session_params.h"
 #include "platform/files.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "basic/text.h"
 #include "common/program_frame.h"
 #include "common/screen_checks_test.h"
-#include "common/text.h"
 #include "datafiles/session_params.h"
 #include "platform/files.h"
 

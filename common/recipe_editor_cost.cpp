@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/number_format.h"
+#include "basic/number_format.h"
 #include "common/roundings.h"
 
 namespace costos::recipe_editor {

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <limits>
 
+#include "basic/number_format.h"
+#include "basic/text.h"
 #include "common/boxes.h"
 #include "common/item_numbers.h"
 #include "common/messages.h"
-#include "common/number_format.h"
 #include "common/roundings.h"
-#include "common/text.h"
 #include "datafiles/data_file_names.h"
 #include "datafiles/name_index.h"
 #include "platform/files.h"

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "basic/number_format.h"
+#include "basic/text.h"
 #include "common/boxes.h"
 #include "common/messages.h"
-#include "common/number_format.h"
-#include "common/text.h"
 #include "datafiles/selection_group_record.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"

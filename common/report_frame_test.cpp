@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "basic/text.h"
 #include "common/boxes.h"
 #include "common/screen_checks_test.h"
-#include "common/text.h"
 #include "datafiles/selection_group_record.h"
 #include "platform/files.h"
 #include "platform/output.h"

@@ -1,6 +1,6 @@
 #include "common/report_pages.h"
 
-#include "common/number_format.h"
+#include "basic/number_format.h"
 #include "platform/printer.h"
 
 namespace costos {

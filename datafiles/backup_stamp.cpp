@@ -1,6 +1,6 @@
 #include "datafiles/backup_stamp.h"
 
-#include "common/text.h"
+#include "basic/text.h"
 
 namespace costos {
 

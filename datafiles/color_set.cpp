@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "common/number_format.h"
-#include "common/text.h"
+#include "basic/number_format.h"
+#include "basic/text.h"
 #include "platform/files.h"
 
 namespace costos {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/text.h"
+#include "basic/text.h"
 #include "datafiles/company_config.h"
 #include "datafiles/data_file_names.h"
 #include "datafiles/file_name_table.h"

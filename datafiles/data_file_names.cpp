@@ -1,6 +1,6 @@
 #include "datafiles/data_file_names.h"
 
-#include "common/text.h"
+#include "basic/text.h"
 
 namespace costos {
 

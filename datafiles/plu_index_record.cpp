@@ -1,6 +1,6 @@
 #include "datafiles/plu_index_record.h"
 
-#include "common/text.h"
+#include "basic/text.h"
 
 namespace costos {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "common/text.h"
+#include "basic/text.h"
 
 namespace costos {
 

@@ -1,6 +1,6 @@
 #include "datafiles/session_date.h"
 
-#include "common/dates.h"
+#include "basic/dates.h"
 #include "datafiles/session_flag.h"
 #include "platform/files.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/text.h"
+#include "basic/text.h"
 #include "platform/files.h"
 
 namespace costos {

@@ -1,6 +1,6 @@
 #include "datafiles/stock_file_name_table.h"
 
-#include "common/text.h"
+#include "basic/text.h"
 
 namespace costos {
 

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <string>
 
+#include "basic/number_format.h"
+#include "basic/text.h"
 #include "common/boxes.h"
 #include "common/handover.h"
 #include "common/list_pages.h"
 #include "common/messages.h"
 #include "common/name_lookup.h"
-#include "common/number_format.h"
 #include "common/program_frame.h"
 #include "common/screen_kit.h"
-#include "common/text.h"
 #include "datafiles/capacity_table.h"
 #include "datafiles/catalogue_slots.h"
 #include "datafiles/data_file_names.h"

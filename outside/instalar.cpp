@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/text.h"
+#include "basic/text.h"
 #include "datafiles/catalogue_slots.h"
 #include "datafiles/color_set.h"
 #include "datafiles/menu_access_key.h"

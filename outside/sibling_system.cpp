@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/text.h"
+#include "basic/text.h"
 #include "platform/keyboard.h"
 #include "platform/output.h"
 #include "platform/program.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "companyfiles/dbmake.h"
 #include "datafiles/cif_record.h"
 #include "datafiles/data_file_names.h"
-#include "datafiles/dbmake.h"
 #include "datafiles/inventory_config_record.h"
 #include "datafiles/max_record.h"
 #include "datafiles/selection_group_record.h"

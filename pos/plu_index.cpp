@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/number_format.h"
+#include "basic/number_format.h"
 #include "datafiles/data_file_names.h"
 #include "datafiles/recipe_link_record.h"
 #include "datafiles/recipe_record.h"

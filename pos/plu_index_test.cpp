@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "basic/text.h"
 #include "common/screen_checks_test.h"
-#include "common/text.h"
 #include "datafiles/data_file_names.h"
 #include "datafiles/recipe_record.h"
 #include "platform/files.h"

@@ -3,14 +3,15 @@
 #include <source_location>
 #include <string>
 
+#include "basic/number_format.h"
+#include "basic/text.h"
 #include "common/boxes.h"
 #include "common/item_numbers.h"
 #include "common/messages.h"
-#include "common/number_format.h"
 #include "common/plu_codes.h"
+#include "common/pos_files.h"
 #include "common/pos_item_reader.h"
 #include "common/program_frame.h"
-#include "common/text.h"
 #include "datafiles/company_config.h"
 #include "datafiles/data_file_names.h"
 #include "datafiles/recipe_link_record.h"
@@ -22,7 +23,6 @@
 #include "platform/program.h"
 #include "platform/runner.h"
 #include "pos/plu_index.h"
-#include "pos/pos_files.h"
 
 namespace costos {
 

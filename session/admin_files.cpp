@@ -1,6 +1,6 @@
 #include "session/admin_files.h"
 
-#include "common/text.h"
+#include "basic/text.h"
 #include "datafiles/color_set.h"
 #include "datafiles/data_file_names.h"
 #include "platform/files.h"

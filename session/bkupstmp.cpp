@@ -2,7 +2,7 @@
 // are what the backup reminder counts from.
 #include <string>
 
-#include "common/text.h"
+#include "basic/text.h"
 #include "datafiles/backup_stamp.h"
 #include "platform/clock.h"
 #include "platform/files.h"

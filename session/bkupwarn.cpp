@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "basic/dates.h"
+#include "basic/number_format.h"
+#include "basic/text.h"
 #include "common/boxes.h"
-#include "common/dates.h"
-#include "common/number_format.h"
 #include "common/screen_kit.h"
-#include "common/text.h"
 #include "platform/files.h"
 #include "platform/output.h"
 #include "platform/program.h"

@@ -2,8 +2,8 @@
 // that follows the administrator's gate on the console. The answer shows as marks.
 #include <string>
 
+#include "basic/text.h"
 #include "common/password_gate.h"
-#include "common/text.h"
 #include "datafiles/company_config.h"
 #include "datafiles/data_file_names.h"
 #include "platform/console.h"

@@ -5,10 +5,10 @@
 #include <iterator>
 #include <string>
 
+#include "basic/text.h"
 #include "common/boxes.h"
 #include "common/program_frame.h"
 #include "common/screen_kit.h"
-#include "common/text.h"
 #include "datafiles/session_flag.h"
 #include "platform/files.h"
 #include "platform/output.h"

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "common/text.h"
+#include "basic/text.h"
 
 namespace costos {
 namespace {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/pos_files.h"
 #include "common/screen_kit.h"
 #include "datafiles/color_set.h"
 #include "datafiles/session_flag.h"
@@ -13,7 +14,6 @@
 #include "platform/printer.h"
 #include "platform/program.h"
 #include "platform/runner.h"
-#include "pos/pos_files.h"
 #include "session/login.h"
 
 namespace costos {

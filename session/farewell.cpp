@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "basic/dates.h"
+#include "basic/text.h"
 #include "common/boxes.h"
-#include "common/dates.h"
 #include "common/program_frame.h"
 #include "common/screen_kit.h"
-#include "common/text.h"
 #include "datafiles/session_params.h"
 #include "platform/clock.h"
 #include "platform/files.h"

@@ -3,12 +3,12 @@
 // name would otherwise leave an empty configuration file behind.
 #include <string>
 
-#include "common/dates.h"
+#include "basic/dates.h"
+#include "basic/text.h"
 #include "common/field_editor.h"
 #include "common/frames2.h"
 #include "common/messages2.h"
 #include "common/password_gate.h"
-#include "common/text.h"
 #include "datafiles/company_config.h"
 #include "datafiles/data_file_names.h"
 #include "platform/clock.h"

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "basic/dates.h"
+#include "basic/text.h"
 #include "common/boxes.h"
-#include "common/dates.h"
 #include "common/messages.h"
-#include "common/text.h"
 #include "datafiles/company_config.h"
 #include "datafiles/data_file_names.h"
 #include "datafiles/session_date.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "basic/text.h"
 #include "common/boxes.h"
 #include "common/screen_kit.h"
-#include "common/text.h"
 #include "datafiles/session_flag.h"
 #include "platform/files.h"
 #include "platform/output.h"

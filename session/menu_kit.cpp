@@ -1,6 +1,6 @@
 #include "session/menu_kit.h"
 
-#include "common/text.h"
+#include "basic/text.h"
 #include "platform/keyboard.h"
 #include "platform/output.h"
 #include "platform/program.h"

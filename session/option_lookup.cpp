@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "basic/number_format.h"
+#include "basic/text.h"
 #include "common/boxes.h"
 #include "common/field_editor.h"
 #include "common/messages2.h"
 #include "common/name_lookup.h"
-#include "common/number_format.h"
-#include "common/text.h"
 #include "datafiles/menu_access_key.h"
 #include "datafiles/option_index.h"
 #include "platform/console.h"

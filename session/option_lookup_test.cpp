@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "basic/text.h"
 #include "common/screen_checks_test.h"
-#include "common/text.h"
 #include "datafiles/menu_access_key.h"
 #include "datafiles/option_index.h"
 #include "platform/files.h"

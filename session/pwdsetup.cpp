@@ -4,13 +4,13 @@
 #include <optional>
 #include <string>
 
-#include "common/dates.h"
+#include "basic/dates.h"
+#include "basic/text.h"
 #include "common/dates2.h"
 #include "common/field_editor.h"
 #include "common/frames2.h"
 #include "common/messages2.h"
 #include "common/password_gate.h"
-#include "common/text.h"
 #include "datafiles/company_config.h"
 #include "platform/clock.h"
 #include "platform/files.h"

@@ -3,7 +3,7 @@
 // held. The files are found through the inventory system's own file-name table.
 #include <string>
 
-#include "common/text.h"
+#include "basic/text.h"
 #include "datafiles/inventory_config_record.h"
 #include "datafiles/inventory_reference_record.h"
 #include "datafiles/stock_file_name_table.h"

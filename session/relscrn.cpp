@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "common/dates.h"
+#include "basic/dates.h"
+#include "basic/text.h"
 #include "common/program_frame.h"
 #include "common/screen_kit.h"
-#include "common/text.h"
 #include "platform/output.h"
 #include "platform/program.h"
 #include "session/reminder_screen.h"

@@ -2,11 +2,11 @@
 
 #include <cctype>
 
+#include "basic/dates.h"
+#include "basic/number_format.h"
+#include "basic/text.h"
 #include "common/boxes.h"
-#include "common/dates.h"
 #include "common/dates2.h"
-#include "common/number_format.h"
-#include "common/text.h"
 #include "datafiles/file_name_table.h"
 #include "platform/clock.h"
 #include "platform/files.h"

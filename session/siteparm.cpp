@@ -10,13 +10,13 @@
 
 #include <string>
 
+#include "basic/dates.h"
+#include "basic/text.h"
 #include "common/boxes.h"
-#include "common/dates.h"
 #include "common/field_editor.h"
 #include "common/messages.h"
 #include "common/program_frame.h"
 #include "common/screen_kit.h"
-#include "common/text.h"
 #include "datafiles/site_params.h"
 #include "platform/clock.h"
 #include "platform/dos_paths.h"

@@ -6,9 +6,9 @@
 
 #include <string_view>
 
-#include "common/text.h"
+#include "basic/text.h"
+#include "common/database_generator.h"
 #include "datafiles/company_config.h"
-#include "datafiles/database_generator.h"
 #include "datafiles/file_name_table.h"
 #include "platform/files.h"
 #include "platform/output.h"

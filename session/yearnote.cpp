@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "common/number_format.h"
+#include "basic/number_format.h"
+#include "basic/text.h"
 #include "common/program_frame.h"
 #include "common/screen_kit.h"
-#include "common/text.h"
 #include "datafiles/session_date.h"
 #include "platform/files.h"
 #include "platform/output.h"

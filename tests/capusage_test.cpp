@@ -7,8 +7,8 @@
 
 #include "app/programs.h"
 #include "common/screen_checks_test.h"
+#include "companyfiles/capusage.h"
 #include "datafiles/basic_record.h"
-#include "datafiles/capusage.h"
 #include "datafiles/company_config.h"
 #include "datafiles/ingredient_record.h"
 #include "datafiles/menu_access_key.h"

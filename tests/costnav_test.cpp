@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/programs.h"
+#include "basic/text.h"
 #include "common/screen_checks_test.h"
-#include "common/text.h"
 #include "datafiles/data_file_names.h"
 #include "datafiles/menu_access_key.h"
 #include "datafiles/session_flag.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "basic/text.h"
 #include "common/item_numbers.h"
 #include "common/screen_checks_test.h"
-#include "common/text.h"
 #include "datafiles/catalogue_slots.h"
 #include "datafiles/ingredient_record.h"
 #include "datafiles/recipe_record.h"

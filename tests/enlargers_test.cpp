@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
+#include "basic/text.h"
 #include "common/screen_checks_test.h"
-#include "common/text.h"
+#include "companyfiles/enlargers.h"
 #include "datafiles/basic_record.h"
 #include "datafiles/cif_record.h"
 #include "datafiles/company_config.h"
-#include "datafiles/enlargers.h"
 #include "datafiles/ingredient_link_record.h"
 #include "datafiles/ingredient_record.h"
 #include "datafiles/max_record.h"

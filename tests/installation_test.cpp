@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/text.h"
+#include "basic/text.h"
 #include "datafiles/fixture_bytes.h"
 #include "tests/support/scripted_run.h"
 

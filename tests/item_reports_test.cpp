@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "basic/text.h"
 #include "common/screen_checks_test.h"
-#include "common/text.h"
 #include "datafiles/basic_record.h"
 #include "datafiles/company_config.h"
 #include "datafiles/ingredient_record.h"

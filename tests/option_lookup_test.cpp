@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/text.h"
+#include "basic/text.h"
 #include "datafiles/menu_access_key.h"
 #include "platform/password_hash.h"
 #include "platform/settings.h"

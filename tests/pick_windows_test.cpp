@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "app/programs.h"
+#include "basic/text.h"
 #include "common/item_numbers.h"
 #include "common/program_frame.h"
-#include "common/text.h"
 #include "datafiles/basic_record.h"
 #include "datafiles/catalogue_slots.h"
 #include "datafiles/data_file_names.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "basic/text.h"
 #include "common/item_numbers.h"
 #include "common/screen_checks_test.h"
-#include "common/text.h"
 #include "datafiles/data_file_names.h"
 #include "datafiles/menu_access_key.h"
 #include "datafiles/plu_index_record.h"

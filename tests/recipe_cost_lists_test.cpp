@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "app/programs.h"
+#include "basic/text.h"
 #include "common/item_numbers.h"
 #include "common/screen_checks_test.h"
-#include "common/text.h"
 #include "datafiles/basic_record.h"
 #include "datafiles/ingredient_record.h"
 #include "datafiles/menu_access_key.h"

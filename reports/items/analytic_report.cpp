@@ -1,4 +1,4 @@
-#include "common/number_format.h"
+#include "basic/number_format.h"
 #include "common/roundings.h"
 #include "platform/printer.h"
 #include "reports/items/analytic_reports.h"

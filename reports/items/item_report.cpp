@@ -1,9 +1,9 @@
 #include "reports/items/item_report.h"
 
+#include "basic/number_format.h"
+#include "basic/text.h"
 #include "common/boxes.h"
 #include "common/messages.h"
-#include "common/number_format.h"
-#include "common/text.h"
 #include "datafiles/name_index.h"
 #include "platform/files.h"
 #include "platform/output.h"

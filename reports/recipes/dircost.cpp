@@ -1,5 +1,5 @@
 // The direct-cost list: the raw-material, labour and equipment totals and the direct cost.
-#include "common/number_format.h"
+#include "basic/number_format.h"
 #include "reports/recipes/cost_lists.h"
 
 namespace costos {

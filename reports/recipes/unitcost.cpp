@@ -1,5 +1,5 @@
 // The unit-cost list: the direct cost, the indirect cost and the unit cost written back.
-#include "common/number_format.h"
+#include "basic/number_format.h"
 #include "reports/recipes/cost_lists.h"
 
 namespace costos {

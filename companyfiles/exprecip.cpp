@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "companyfiles/enlarger_screen.h"
+#include "companyfiles/enlargers.h"
 #include "datafiles/data_file_names.h"
-#include "datafiles/enlarger_screen.h"
-#include "datafiles/enlargers.h"
 #include "datafiles/prep_text_record.h"
 #include "datafiles/recipe_link_record.h"
 #include "datafiles/recipe_record.h"

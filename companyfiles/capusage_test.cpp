@@ -1,4 +1,4 @@
-#include "datafiles/capusage.h"
+#include "companyfiles/capusage.h"
 
 #include <gtest/gtest.h>
 

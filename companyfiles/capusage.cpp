@@ -1,14 +1,14 @@
-#include "datafiles/capusage.h"
+#include "companyfiles/capusage.h"
 
 #include <algorithm>
 #include <string>
 #include <string_view>
 
+#include "basic/number_format.h"
+#include "basic/text.h"
 #include "common/boxes.h"
 #include "common/messages.h"
-#include "common/number_format.h"
 #include "common/program_frame.h"
-#include "common/text.h"
 #include "datafiles/catalogue_slots.h"
 #include "datafiles/data_file_names.h"
 #include "platform/files.h"

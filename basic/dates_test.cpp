@@ -1,4 +1,4 @@
-#include "common/dates.h"
+#include "basic/dates.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "datafiles/database_generator.h"
+#include "common/database_generator.h"
 
-#include "common/number_format.h"
+#include "basic/number_format.h"
 #include "datafiles/basic_record.h"
 #include "datafiles/catalogue_slots.h"
 #include "datafiles/company_config.h"

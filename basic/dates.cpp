@@ -1,7 +1,7 @@
-#include "common/dates.h"
+#include "basic/dates.h"
 
-#include "common/number_format.h"
-#include "common/text.h"
+#include "basic/number_format.h"
+#include "basic/text.h"
 
 namespace costos {
 

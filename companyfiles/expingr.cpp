@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "companyfiles/enlarger_screen.h"
+#include "companyfiles/enlargers.h"
 #include "datafiles/cif_record.h"
 #include "datafiles/data_file_names.h"
-#include "datafiles/enlarger_screen.h"
-#include "datafiles/enlargers.h"
 #include "datafiles/ingredient_link_record.h"
 #include "datafiles/ingredient_record.h"
 #include "datafiles/max_record.h"

@@ -3,20 +3,20 @@
 // systems one after the other while its progress box stays on the screen for them to write in.
 // The end box says the database was created only when every step ended normally; otherwise it
 // names the first step that did not, so a failed generator is never reported as a success.
-#include "datafiles/newbase.h"
+#include "companyfiles/newbase.h"
 
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "basic/dates.h"
+#include "basic/text.h"
 #include "common/boxes.h"
-#include "common/dates.h"
 #include "common/dates2.h"
 #include "common/messages.h"
 #include "common/program_frame.h"
 #include "common/screen_kit.h"
-#include "common/text.h"
 #include "datafiles/site_params.h"
 #include "platform/clock.h"
 #include "platform/files.h"

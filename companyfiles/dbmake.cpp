@@ -3,13 +3,13 @@
 // in the box the suite database creation draws (rows 11-13 from column 37); run by hand they
 // write there over whatever the screen holds. They install no error handler: a file that cannot
 // be written ends the run with the run-time system's report, keeping what was written.
-#include "datafiles/dbmake.h"
+#include "companyfiles/dbmake.h"
 
 #include <string>
 #include <string_view>
 
-#include "common/text.h"
-#include "datafiles/database_generator.h"
+#include "basic/text.h"
+#include "common/database_generator.h"
 #include "datafiles/site_params.h"
 #include "platform/files.h"
 #include "platform/output.h"

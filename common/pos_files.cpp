@@ -1,10 +1,10 @@
-#include "pos/pos_files.h"
+#include "common/pos_files.h"
 
 #include <string>
 
+#include "basic/text.h"
 #include "common/boxes.h"
 #include "common/pos_item_reader.h"
-#include "common/text.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/output.h"

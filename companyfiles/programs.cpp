@@ -1,10 +1,10 @@
-#include "datafiles/programs.h"
+#include "companyfiles/programs.h"
 
-#include "datafiles/capusage.h"
-#include "datafiles/costparm.h"
-#include "datafiles/dbmake.h"
-#include "datafiles/enlargers.h"
-#include "datafiles/newbase.h"
+#include "companyfiles/capusage.h"
+#include "companyfiles/costparm.h"
+#include "companyfiles/dbmake.h"
+#include "companyfiles/enlargers.h"
+#include "companyfiles/newbase.h"
 
 namespace costos {
 

@@ -1,4 +1,4 @@
-#include "datafiles/costparm.h"
+#include "companyfiles/costparm.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
-#include "datafiles/costparm.h"
+#include "companyfiles/costparm.h"
 
 #include <array>
 #include <cmath>
 #include <string>
 #include <string_view>
 
+#include "basic/number_format.h"
+#include "basic/text.h"
 #include "common/boxes.h"
 #include "common/messages.h"
-#include "common/number_format.h"
 #include "common/program_frame.h"
 #include "common/roundings.h"
-#include "common/text.h"
 #include "datafiles/data_file_names.h"
 #include "platform/console.h"
 #include "platform/files.h"

@@ -1,4 +1,4 @@
-#include "common/text.h"
+#include "basic/text.h"
 
 #include "platform/cp437.h"
 

@@ -1,4 +1,4 @@
-#include "common/number_format.h"
+#include "basic/number_format.h"
 
 #include <charconv>
 #include <cmath>

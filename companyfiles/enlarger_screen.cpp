@@ -1,13 +1,13 @@
-#include "datafiles/enlarger_screen.h"
+#include "companyfiles/enlarger_screen.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "basic/number_format.h"
+#include "basic/text.h"
 #include "common/boxes.h"
 #include "common/messages.h"
-#include "common/number_format.h"
-#include "common/text.h"
 #include "datafiles/company_config.h"
 #include "datafiles/data_file_names.h"
 #include "datafiles/session_params.h"

@@ -3,10 +3,10 @@
 // smaller file would drop básicos that recipes and superbásicos still name.
 #include <string>
 
+#include "companyfiles/enlarger_screen.h"
+#include "companyfiles/enlargers.h"
 #include "datafiles/basic_record.h"
 #include "datafiles/data_file_names.h"
-#include "datafiles/enlarger_screen.h"
-#include "datafiles/enlargers.h"
 #include "datafiles/prep_text_record.h"
 
 namespace costos {

@@ -1,4 +1,4 @@
-#include "pos/pos_files.h"
+#include "common/pos_files.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "basic/text.h"
 #include "common/pos_item_reader.h"
 #include "common/program_frame.h"
 #include "common/screen_checks_test.h"
-#include "common/text.h"
 #include "platform/files.h"
 #include "platform/output.h"
 
