@@ -23,20 +23,11 @@ namespace costos {
 
 namespace {
 
-constexpr int kF2 = 60;
-constexpr int kF8 = 66;
-constexpr std::string_view kChoiceHelp = " Seleccione la opción.";
-constexpr std::string_view kDeletionHelp = " Confirma la baja.";
 constexpr std::string_view kGroupHelp = " Grupo al que pertenece.  Cualquier tecla del teclado.";
 constexpr std::string_view kNoDescription = "Debe indicar una descripción...";
 
 constexpr HelpKey kNumberKeys[] = {{63, "F8"}};
 
-struct Cell {
-  int row;
-  int column;
-  int width;
-};
 constexpr Cell kNumberCell{7, 10, 7};
 constexpr Cell kDescriptionCell{7, 24, 37};
 constexpr Cell kUnitCell{7, 67, 4};
@@ -57,22 +48,6 @@ void showAt(Program& p, const Cell& cell, std::string_view value) {
   setColor(p, 7, 0);
 }
 
-void blankRow24(Program& p) {
-  useColour(p, kValueColour);
-  printAt(p, 24, 2, std::string(78, ' '));
-}
-
-int editCell(Program& p, Editor& e, const Cell& cell, FieldType type, std::string& text) {
-  useColour(p, kEditingColour);
-  e.kit.field.fieldType = type;
-  return e.kit.editor(p, e.kit.field, cell.column, cell.row, cell.width, text);
-}
-
-int readOneCharacter(Program& p, Editor& e, int row, int column, std::string& answer) {
-  answer.clear();
-  return editCell(p, e, Cell{row, column, 1}, FieldType::freeText, answer);
-}
-
 // A message of the editor's own on row 24 with its one-character cell, and one key.
 void showOwnMessage(Program& p, std::string_view text, int cellColumn) {
   bell(p);
@@ -82,7 +57,7 @@ void showOwnMessage(Program& p, std::string_view text, int cellColumn) {
   printAt(p, 24, cellColumn, " ");
   locate(p, 24, cellColumn);
   readKey(p);
-  blankRow24(p);
+  blankEditorRow(p, 24);
   setColor(p, 7, 0);
 }
 
@@ -145,7 +120,7 @@ void saveRecord(Program& p, Editor& e) {
   const char first = e.record.component(1).number[0];
   const bool allowed = e.isTitle || e.values->savableKinds.find(first) != std::string_view::npos;
   if (!allowed) {
-    blankRow24(p);
+    blankEditorRow(p, 24);
     showOwnMessage(p, e.values->refusedSave, e.values->refusedSaveCell);
     return;
   }
@@ -157,59 +132,10 @@ void saveRecord(Program& p, Editor& e) {
 }
 
 void deleteRecord(Program& p, Editor& e) {
-  while (true) {
-    blankRow24(p);
-    bell(p);
-    ScreenBuffer& saved = e.kit.buffers[0];
-    saveScreen(p, saved);
-    showEditorHelp(p, e.kit, kDeletionHelp);
-    drawRaisedBox(p, BoxGeometry{10, 30, 3, 18});
-    drawSunkenBox(p, BoxGeometry{11, 31, 1, 1});
-    setColor(p, 4, 7);
-    printAt(p, 11, 35, "Confirmar baja");
-    useColour(p, kValueColour);
-    printAt(p, 12, 34, " F1=Si");
-    printAt(p, 13, 34, " F2=No");
-    useColour(p, kBoxKeyColour);
-    printAt(p, 12, 35, "F1");
-    printAt(p, 13, 35, "F2");
-    std::string answer;
-    const int key = readOneCharacter(p, e, 12, 32, answer);
-    restoreScreen(p, saved);
-    setColor(p, 7, 0);
-    if (key == exit_key::kF1 || answer == "1") break;
-    if (isEscOrUp(key) || key == kF2 || (key == exit_key::kEnter && answer.empty())) return;
-  }
+  if (!confirmDeletion(p, e.kit, true)) return;
   BasicRecord freed = makeFreeSlot<BasicRecord>(e.record.itemNumber());
   putRecord(p, e.values->fileNumber, e.recordNo, freed.bytes());
   bell(p);
-}
-
-enum class Choice { back, deletion, change };
-
-Choice askDeleteOrChange(Program& p, Editor& e) {
-  blankRow24(p);
-  ScreenBuffer& saved = e.kit.buffers[0];
-  saveScreen(p, saved);
-  showEditorHelp(p, e.kit, kChoiceHelp);
-  drawRaisedBox(p, BoxGeometry{18, 62, 3, 16});
-  drawSunkenBox(p, BoxGeometry{19, 63, 1, 1});
-  useColour(p, kValueColour);
-  printAt(p, 19, 67, "F1=baja  ");
-  printAt(p, 20, 67, "F2=modificar");
-  printAt(p, 21, 67, "\x18 =regresar");
-  useColour(p, kBoxKeyColour);
-  printAt(p, 19, 67, "F1");
-  printAt(p, 20, 67, "F2");
-  printAt(p, 21, 67, "\x18");
-  std::string answer;
-  const int key = readOneCharacter(p, e, 20, 64, answer);
-  restoreScreen(p, saved);
-  if (!e.isTitle) hideCostBox(p, e);
-  setColor(p, 7, 0);
-  if (isEscOrUp(key)) return Choice::back;
-  if (key == exit_key::kF1 || answer == "1") return Choice::deletion;
-  return Choice::change;
 }
 
 // The header fields
@@ -218,12 +144,12 @@ bool editDescription(Program& p, Editor& e) {
   while (true) {
     showEditorHelp(p, e.kit, e.values->descriptionHelp);
     std::string typed = startingText(e.description);
-    const int key = editCell(p, e, kDescriptionCell, FieldType::freeText, typed);
+    const int key = editEditorCell(p, e.kit, kDescriptionCell, FieldType::freeText, typed);
     if (isEscOrUp(key)) return false;
     e.description = padRight(typed, 37);
     showAt(p, kDescriptionCell, e.description);
     e.record.setDescriptionField(e.description + e.group);
-    blankRow24(p);
+    blankEditorRow(p, 24);
     if (!trimBlanks(e.record.description()).empty()) return true;
     showOwnMessage(p, kNoDescription, 34);
   }
@@ -232,7 +158,7 @@ bool editDescription(Program& p, Editor& e) {
 bool editUnit(Program& p, Editor& e) {
   showEditorHelp(p, e.kit, e.values->unitHelp);
   std::string typed = startingText(e.unit);
-  const int key = editCell(p, e, kUnitCell, FieldType::freeText, typed);
+  const int key = editEditorCell(p, e.kit, kUnitCell, FieldType::freeText, typed);
   if (!isEscOrUp(key) && !typed.empty()) {
     e.unit = padRight(typed, 4);
     e.record.setAnalysisUnit(e.unit);
@@ -244,7 +170,7 @@ bool editUnit(Program& p, Editor& e) {
 bool editGroup(Program& p, Editor& e) {
   showEditorHelp(p, e.kit, kGroupHelp);
   std::string typed = startingText(e.group);
-  const int key = editCell(p, e, kGroupCell, FieldType::freeText, typed);
+  const int key = editEditorCell(p, e.kit, kGroupCell, FieldType::freeText, typed);
   if (!isEscOrUp(key) && !typed.empty()) {
     e.group = typed.substr(0, 1);
     e.record.setGroup(e.group);
@@ -320,7 +246,7 @@ std::optional<std::string> askItemNumber(Program& p, Editor& e, bool& ended) {
   e.unit = std::string(4, ' ');
   showEditorHelp(p, e.kit, e.values->numberHelp, kNumberKeys);
   std::string typed;
-  const int key = editCell(p, e, kNumberCell, FieldType::digitsOnly, typed);
+  const int key = editEditorCell(p, e.kit, kNumberCell, FieldType::digitsOnly, typed);
   if (isEscOrUp(key)) {
     ended = true;
     return std::nullopt;
@@ -367,13 +293,17 @@ bool promptPass(Program& p, Editor& e) {
     loadComponentPage(p, e, 1);
     showBasicCostBox(p, e);
   }
-  switch (askDeleteOrChange(p, e)) {
-    case Choice::back:
+  blankEditorRow(p, 24);
+  const EditorChoice choice = askDeleteOrChange(p, e.kit, [&p, &e] {
+    if (!e.isTitle) hideCostBox(p, e);
+  });
+  switch (choice) {
+    case EditorChoice::back:
       break;
-    case Choice::deletion:
+    case EditorChoice::deletion:
       deleteRecord(p, e);
       break;
-    case Choice::change:
+    case EditorChoice::change:
       editHeaderFields(p, e);
       break;
   }

@@ -40,8 +40,6 @@ constexpr int kAccessRecord = 9;
 constexpr int kStockFileNumber = 9;
 constexpr int kStockRecordLength = 2941;
 constexpr int kHandOverFileNumber = 8;
-constexpr int kF2 = 60;
-constexpr int kF8 = 66;
 constexpr EditorKinds kIngredientKinds{item_kind::kRawMaterial, item_kind::kEquipment};
 constexpr std::string_view kPickPath = "\\COSTSYS2\\PICKINS";
 constexpr std::string_view kIvaPopPath = "\\COSTSYS2\\IVAPOP";
@@ -54,8 +52,6 @@ constexpr int kSelectableGroups = 18;
 constexpr std::string_view kProgramTitle = "Alta de insumos";
 constexpr std::string_view kNumberHelp =
     " Indique 1010000 para número autoasignado de categoría 101.  F8=insertar";
-constexpr std::string_view kChoiceHelp = " Seleccione la opción.";
-constexpr std::string_view kDeletionHelp = " Confirma la baja.";
 constexpr std::string_view kDescriptionHelp =
     " Descripción del insumo.  Son 45 caracteres alfanuméricos.";
 constexpr std::string_view kPurchaseUnitHelp =
@@ -73,11 +69,6 @@ constexpr std::string_view kSelectionHelp =
     " (1-18) Grupos selección.  (19) Tabla IESP 1 a 9.  (20) 0=pesos 1=dlls. ";
 constexpr std::string_view kNoDescription = "Debe indicar una descripción...";
 
-struct Cell {
-  int row;
-  int column;
-  int width;
-};
 constexpr Cell kNumberCell{7, 16, 7};
 constexpr Cell kDescriptionCell{10, 16, 45};
 constexpr Cell kPurchaseUnitCell{14, 16, 4};
@@ -121,17 +112,6 @@ struct IngEdit {
 void showAt(Program& p, const Cell& cell, std::string_view value) {
   useColour(p, kValueColour);
   printAt(p, cell.row, cell.column, padRight(value, static_cast<std::size_t>(cell.width)));
-}
-
-void blankRow24(Program& p) {
-  useColour(p, kValueColour);
-  printAt(p, 24, 2, std::string(78, ' '));
-}
-
-int editCell(Program& p, IngEdit& e, const Cell& cell, FieldType type, std::string& text) {
-  useColour(p, kEditingColour);
-  e.kit.field.fieldType = type;
-  return e.kit.editor(p, e.kit.field, cell.column, cell.row, cell.width, text);
 }
 
 // The field's text to start from: the value, or nothing when it is all blanks.
@@ -230,10 +210,10 @@ Step editDescriptionField(Program& p, IngEdit& e) {
   IngredientEditState& s = e.state;
   showEditorHelp(p, e.kit, kDescriptionHelp);
   std::string typed = startingText(s.description);
-  const int key = editCell(p, e, kDescriptionCell, FieldType::freeText, typed);
+  const int key = editEditorCell(p, e.kit, kDescriptionCell, FieldType::freeText, typed);
   if (isEscOrUp(key)) return Step::back;
   if (!typed.empty()) s.description = padRight(typed, 45);
-  blankRow24(p);
+  blankEditorRow(p, 24);
   if (trimBlanks(s.description).empty()) {
     bell(p);
     useColour(p, kHelpKeyColour);
@@ -242,7 +222,7 @@ Step editDescriptionField(Program& p, IngEdit& e) {
     printAt(p, 24, 34, " ");
     locate(p, 24, 34);
     readKey(p);
-    blankRow24(p);
+    blankEditorRow(p, 24);
     return Step::again;
   }
   showAt(p, kDescriptionCell, s.description);
@@ -253,7 +233,7 @@ Step editUnitField(Program& p, IngEdit& e, const Cell& cell, std::string_view he
                    std::string& unit) {
   showEditorHelp(p, e.kit, help);
   std::string typed = startingText(unit);
-  const int key = editCell(p, e, cell, FieldType::freeText, typed);
+  const int key = editEditorCell(p, e.kit, cell, FieldType::freeText, typed);
   if (!isEscOrUp(key) && !typed.empty()) unit = padRight(typed, 4);
   showAt(p, cell, unit);
   return isEscOrUp(key) ? Step::back : Step::next;
@@ -264,7 +244,7 @@ Step editPriceField(Program& p, IngEdit& e) {
   if (!priceInRange(s.purchasePrice)) s.purchasePrice = 0;
   showEditorHelp(p, e.kit, kPriceHelp);
   std::string typed = s.purchasePrice == 0 ? std::string() : formatFourDecimals(s.purchasePrice);
-  const int key = editCell(p, e, kPurchasePriceCell, FieldType::decimalNumber, typed);
+  const int key = editEditorCell(p, e.kit, kPurchasePriceCell, FieldType::decimalNumber, typed);
   if (isEscOrUp(key)) {
     showAt(p, kPurchasePriceCell, priceText(s.purchasePrice));
     return Step::back;
@@ -283,7 +263,7 @@ Step editFactorField(Program& p, IngEdit& e) {
   IngredientEditState& s = e.state;
   showEditorHelp(p, e.kit, kFactorHelp);
   std::string typed = s.factor == 0 ? std::string() : formatCents(s.factor);
-  const int key = editCell(p, e, kFactorCell, FieldType::decimalNumber, typed);
+  const int key = editEditorCell(p, e.kit, kFactorCell, FieldType::decimalNumber, typed);
   if (isEscOrUp(key)) {
     showAt(p, kFactorCell, factorText(s.factor));
     return Step::back;
@@ -301,7 +281,7 @@ Step editDateField(Program& p, IngEdit& e) {
   IngredientEditState& s = e.state;
   showEditorHelp(p, e.kit, kDateHelp);
   std::string typed = startingText(s.date);
-  const int key = editCell(p, e, kDateCell, FieldType::digitsOnly, typed);
+  const int key = editEditorCell(p, e.kit, kDateCell, FieldType::digitsOnly, typed);
   if (isEscOrUp(key)) {
     showDate(p, s);
     return Step::back;
@@ -331,7 +311,7 @@ Step editIvaField(Program& p, IngEdit& e) {
   shell(p, kIvaPopPath);
   showEditorHelp(p, e.kit, kIvaHelp, {{26, "F1"}});
   std::string typed = startingText(s.ivaTable);
-  const int key = editCell(p, e, kIvaCell, FieldType::digitsOnly, typed);
+  const int key = editEditorCell(p, e.kit, kIvaCell, FieldType::digitsOnly, typed);
   restoreScreen(p, saved);
   if (key == exit_key::kF1) {
     saveScreen(p, saved);
@@ -363,7 +343,7 @@ Step editSelectionField(Program& p, IngEdit& e) {
   printAt(p, kRuleRow, 20, "12345678901234567890");
   showEditorHelp(p, e.kit, kSelectionHelp);
   std::string typed = s.selection == 0 ? std::string() : std::to_string(s.selection);
-  const int key = editCell(p, e, kSelectionCell, FieldType::digitsOnly, typed);
+  const int key = editEditorCell(p, e.kit, kSelectionCell, FieldType::digitsOnly, typed);
   restoreScreen(p, saved);
   if (isEscOrUp(key)) {
     showSelection(p, s);
@@ -473,57 +453,8 @@ void editFields(Program& p, IngEdit& e) {
 
 // The choice box and the deletion
 
-enum class Choice { back, deletion, change };
-
-Choice askDeleteOrChange(Program& p, IngEdit& e) {
-  blankRow24(p);
-  ScreenBuffer& saved = e.kit.buffers[0];
-  saveScreen(p, saved);
-  showEditorHelp(p, e.kit, kChoiceHelp);
-  drawRaisedBox(p, BoxGeometry{18, 62, 3, 16});
-  drawSunkenBox(p, BoxGeometry{19, 63, 1, 1});
-  useColour(p, kValueColour);
-  printAt(p, 19, 67, "F1=baja  ");
-  printAt(p, 20, 67, "F2=modificar");
-  printAt(p, 21, 67, "\x18 =regresar");
-  useColour(p, kBoxKeyColour);
-  printAt(p, 19, 67, "F1");
-  printAt(p, 20, 67, "F2");
-  printAt(p, 21, 67, "\x18");
-  std::string answer;
-  const int key = editCell(p, e, Cell{20, 64, 1}, FieldType::freeText, answer);
-  restoreScreen(p, saved);
-  setColor(p, 7, 0);
-  if (isEscOrUp(key)) return Choice::back;
-  if (key == exit_key::kF1 || answer == "1") return Choice::deletion;
-  return Choice::change;
-}
-
 void deleteIngredient(Program& p, IngEdit& e) {
-  blankRow24(p);
-  bell(p);
-  while (true) {
-    ScreenBuffer& saved = e.kit.buffers[0];
-    saveScreen(p, saved);
-    showEditorHelp(p, e.kit, kDeletionHelp);
-    drawRaisedBox(p, BoxGeometry{10, 30, 3, 18});
-    drawSunkenBox(p, BoxGeometry{11, 31, 1, 1});
-    setColor(p, 4, 7);
-    printAt(p, 11, 35, "Confirmar baja");
-    useColour(p, kValueColour);
-    printAt(p, 12, 34, " F1=Si");
-    printAt(p, 13, 34, " F2=No");
-    useColour(p, kBoxKeyColour);
-    printAt(p, 12, 35, "F1");
-    printAt(p, 13, 35, "F2");
-    std::string answer;
-    const int key = editCell(p, e, Cell{12, 32, 1}, FieldType::freeText, answer);
-    restoreScreen(p, saved);
-    setColor(p, 7, 0);
-    if (key == exit_key::kF1 || answer == "1") break;
-    const bool keep = isEscOrUp(key) || key == kF2 || (key == exit_key::kEnter && answer.empty());
-    if (keep) return;
-  }
+  if (!confirmDeletion(p, e.kit, false)) return;
   const IngredientEditState& s = e.state;
   putRecord(p, kIngredientFileNumber, s.recordNo, makeFreeSlot<IngredientRecord>(s.number).bytes());
   e.stock.setIvaTable(" ");
@@ -538,7 +469,7 @@ void deleteIngredient(Program& p, IngEdit& e) {
 std::optional<std::string> askItemNumber(Program& p, IngEdit& e, bool& ended) {
   showEditorHelp(p, e.kit, kNumberHelp, {{63, "F8"}});
   std::string typed;
-  const int key = editCell(p, e, kNumberCell, FieldType::digitsOnly, typed);
+  const int key = editEditorCell(p, e.kit, kNumberCell, FieldType::digitsOnly, typed);
   if (key == kF8) {
     std::optional<std::string> chosen =
         pickThroughWindow(p, kHandOverFileNumber, pickExchangeFileName(e.frame.ingredientFile),
@@ -598,13 +529,14 @@ bool promptPass(Program& p, IngEdit& e) {
     s.flags = e.stock.selectionFlags();
   }
   showIngredient(p, s);
-  switch (askDeleteOrChange(p, e)) {
-    case Choice::back:
+  blankEditorRow(p, 24);
+  switch (askDeleteOrChange(p, e.kit)) {
+    case EditorChoice::back:
       break;
-    case Choice::deletion:
+    case EditorChoice::deletion:
       deleteIngredient(p, e);
       break;
-    case Choice::change:
+    case EditorChoice::change:
       editFields(p, e);
       break;
   }

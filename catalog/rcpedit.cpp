@@ -39,24 +39,15 @@ namespace {
 constexpr int kAccessRecord = 12;
 constexpr int kLinkFileNumber = 9;
 constexpr int kHandOverFileNumber = 8;
-constexpr int kF2 = 60;
-constexpr int kF8 = 66;
 constexpr EditorKinds kRecipeKinds{item_kind::kRecipe, item_kind::kRecipe};
 constexpr std::string_view kPickRecipePath = "\\COSTSYS2\\PICKREC";
 
 constexpr std::string_view kProgramTitle = "Alta de conceptos";
 constexpr std::string_view kNumberHelp =
     " Indique 6010000 para número autoasignado de categoría 601.  F8=insertar";
-constexpr std::string_view kChoiceHelp = " Seleccione la opción.";
-constexpr std::string_view kDeletionHelp = " Confirma la baja.";
 constexpr std::string_view kDuplicateHelp =
     "Indicar otro número de receta para duplicar.  Enter=modificar. ";
 
-struct Cell {
-  int row;
-  int column;
-  int width;
-};
 constexpr Cell kNumberCell{7, 10, 7};
 constexpr Cell kPluCell{7, 24, 5};
 constexpr Cell kSaleUnitCell{8, 24, 4};
@@ -121,22 +112,9 @@ void showAt(Program& p, const Cell& cell, std::string_view value) {
   printAt(p, cell.row, cell.column, padRight(value, static_cast<std::size_t>(cell.width)));
 }
 
-void blankRow(Program& p, int row) {
-  useColour(p, kValueColour);
-  printAt(p, row, 2, std::string(78, ' '));
-}
-
 void drawRule(Program& p) {
   useColour(p, kLabelColour);
   printAt(p, kRuleRow, 2, std::string(78, '\xC4'));  // "─"
-}
-
-// Reads one character in a one-cell field: the exit key, the character in `answer`.
-int readOneCharacter(Program& p, ScreenKit& kit, int row, int column, std::string& answer) {
-  useColour(p, kEditingColour);
-  kit.field.fieldType = FieldType::freeText;
-  answer.clear();
-  return kit.editor(p, kit.field, column, row, 1, answer);
 }
 
 // The screen
@@ -354,12 +332,6 @@ std::string startingText(std::string_view value) {
   return trimBlanks(value).empty() ? std::string() : std::string(value);
 }
 
-int editCell(Program& p, RcpEdit& e, const Cell& cell, FieldType type, std::string& text) {
-  useColour(p, kEditingColour);
-  e.kit.field.fieldType = type;
-  return e.kit.editor(p, e.kit.field, cell.column, cell.row, cell.width, text);
-}
-
 // A sale item's code: five digits, the first 1 to 8, neither the second nor the third 0.
 bool pluShapeValid(std::string_view plu) {
   return plu[0] >= '1' && plu[0] <= '8' && plu[1] != '0' && plu[2] != '0';
@@ -373,7 +345,7 @@ bool editPluField(Program& p, RcpEdit& e) {
     showAt(p, kPluNameCell, lookUpPluName(p, s.plu, e.frame.fileMissingFlag));
     showEditorHelp(p, e.kit, kPluHelp, {{54, "F1"}, {66, "F8"}});
     std::string typed = startingText(s.plu);
-    const int key = editCell(p, e, kPluCell, FieldType::digitsOnly, typed);
+    const int key = editEditorCell(p, e.kit, kPluCell, FieldType::digitsOnly, typed);
     if (isEscOrUp(key)) return false;
     if (key == exit_key::kF1) typed = kNoPlu;
     if (key == kF8) {
@@ -429,7 +401,7 @@ bool editDescription(Program& p, RcpEdit& e) {
 bool editSaleUnit(Program& p, RcpEdit& e) {
   showEditorHelp(p, e.kit, kSaleUnitHelp, {{39, "*"}});
   std::string typed = startingText(e.record.saleUnit());
-  const int key = editCell(p, e, kSaleUnitCell, FieldType::freeText, typed);
+  const int key = editEditorCell(p, e.kit, kSaleUnitCell, FieldType::freeText, typed);
   if (!typed.empty()) e.record.setSaleUnit(typed);
   showAt(p, kSaleUnitCell, e.record.saleUnit());
   if (isEscOrUp(key)) {
@@ -444,7 +416,7 @@ bool editTypeField(Program& p, RcpEdit& e) {
   while (true) {
     showEditorHelp(p, e.kit, kTypeHelp, {{2, "A"}, {14, "B"}, {24, "N"}});
     std::string typed = startingText(s.recipeType.substr(0, 1));
-    const int key = editCell(p, e, kTypeCell, FieldType::freeText, typed);
+    const int key = editEditorCell(p, e.kit, kTypeCell, FieldType::freeText, typed);
     if (isEscOrUp(key)) return false;
     if (!typed.empty()) {
       s.recipeType[0] = typed[0];
@@ -460,7 +432,7 @@ bool editTypeField(Program& p, RcpEdit& e) {
 bool editGroup(Program& p, RcpEdit& e) {
   showEditorHelp(p, e.kit, kGroupHelp);
   std::string typed = startingText(e.record.group());
-  const int key = editCell(p, e, kGroupCell, FieldType::freeText, typed);
+  const int key = editEditorCell(p, e.kit, kGroupCell, FieldType::freeText, typed);
   if (isEscOrUp(key)) return false;
   if (!typed.empty()) {
     e.state.group = typed.substr(0, 1);
@@ -485,7 +457,7 @@ bool editMandoPct(Program& p, RcpEdit& e) {
   const bool blankBytes = e.record.bytes().substr(574, 4) == "    ";
   showEditorHelp(p, e.kit, kMandoHelp);
   std::string typed = blankBytes ? std::string() : mandoStartText(shown);
-  const int key = editCell(p, e, kMandoCell, FieldType::decimalNumber, typed);
+  const int key = editEditorCell(p, e.kit, kMandoCell, FieldType::decimalNumber, typed);
   // Left without a key typed, the field keeps the stored bytes and the roll-up their value.
   s.mando = stored;
   if (!isEscOrUp(key) && e.kit.field.typed && !typed.empty()) {
@@ -631,7 +603,7 @@ ValueExit editStoredSingle(Program& p, RcpEdit& e, const Cell& cell, int positio
                            float startHighest, float startLowest, double highest) {
   while (true) {
     std::string typed = numberStartText(e.record, position, startHighest, startLowest);
-    const int key = editCell(p, e, cell, FieldType::decimalNumber, typed);
+    const int key = editEditorCell(p, e.kit, cell, FieldType::decimalNumber, typed);
     if (isEscOrUp(key)) return ValueExit::back;
     if (!e.kit.field.typed || typed.empty()) return ValueExit::accepted;
     double value = basicVal(typed);
@@ -747,7 +719,8 @@ GridExit editComponentGrid(Program& p, RcpEdit& e) {
                     {64, "F9"},
                     {71, "F10"}});
     std::string typed = stored.empty() ? std::string() : stored.number;
-    const int key = editCell(p, e, Cell{row, s.number, kNumberWidth}, FieldType::digitsOnly, typed);
+    const int key =
+        editEditorCell(p, e.kit, Cell{row, s.number, kNumberWidth}, FieldType::digitsOnly, typed);
     switch (key) {
       case exit_key::kF1:
         rollUpCost(p, e);
@@ -851,8 +824,8 @@ SaveAnswer askSaveRecipe(Program& p, RcpEdit& e) {
   rollUpCost(p, e);
   drawRule(p);
   while (true) {
-    blankRow(p, 24);
-    blankRow(p, kRuleRow);
+    blankEditorRow(p, 24);
+    blankEditorRow(p, kRuleRow);
     setColor(p, 7, 0);
     const int key = askSaveCancelBox(p, e.kit);
     const std::string answer = e.kit.field.text;
@@ -880,8 +853,8 @@ void saveRecipe(Program& p, RcpEdit& e) {
   const char first = e.record.bytes()[204];
   if (!isTitleNumber(st.saveNumber) && (first < '1' || first > '5')) {
     bell(p);
-    blankRow(p, 24);
-    blankRow(p, kRuleRow);
+    blankEditorRow(p, 24);
+    blankEditorRow(p, kRuleRow);
     useColour(p, kHelpKeyColour);
     printAt(p, 24, 2, dosText(kNoLinesMessage));
     useColour(p, kEditingColour);
@@ -960,62 +933,9 @@ void editRecipeHeader(Program& p, RcpEdit& e) {
 
 // The choice box, the deletion and the copy
 
-enum class Choice { back, deletion, change };
-
-Choice askDeleteOrChange(Program& p, RcpEdit& e) {
-  blankRow(p, 24);
-  blankRow(p, kRuleRow);
-  ScreenBuffer& saved = e.kit.buffers[0];
-  saveScreen(p, saved);
-  showEditorHelp(p, e.kit, kChoiceHelp);
-  drawRaisedBox(p, BoxGeometry{18, 62, 3, 16});
-  drawSunkenBox(p, BoxGeometry{19, 63, 1, 1});
-  useColour(p, kValueColour);
-  printAt(p, 19, 67, "F1=baja  ");
-  printAt(p, 20, 67, "F2=modificar");
-  printAt(p, 21, 67, "\x18 =regresar");
-  useColour(p, kBoxKeyColour);
-  printAt(p, 19, 67, "F1");
-  printAt(p, 20, 67, "F2");
-  printAt(p, 21, 67, "\x18");
-  std::string answer;
-  const int key = readOneCharacter(p, e.kit, 20, 64, answer);
-  restoreScreen(p, saved);
-  if (!e.state.isHeader) restoreScreen(p, e.underCostBox);
-  showAt(p, Cell{9, 35, 18}, "");
-  setColor(p, 7, 0);
-  if (isEscOrUp(key)) return Choice::back;
-  if (key == exit_key::kF1 || answer == "1") return Choice::deletion;
-  return Choice::change;
-}
-
 void deleteRecipe(Program& p, RcpEdit& e) {
-  blankRow(p, 24);
-  blankRow(p, kRuleRow);
-  bell(p);
-  while (true) {
-    ScreenBuffer& saved = e.kit.buffers[0];
-    saveScreen(p, saved);
-    showEditorHelp(p, e.kit, kDeletionHelp);
-    drawRaisedBox(p, BoxGeometry{10, 30, 3, 18});
-    drawSunkenBox(p, BoxGeometry{11, 31, 1, 1});
-    setColor(p, 4, 7);
-    printAt(p, 11, 35, "Confirmar baja");
-    useColour(p, kValueColour);
-    printAt(p, 12, 34, " F1=Si");
-    printAt(p, 13, 34, " F2=No");
-    useColour(p, kBoxKeyColour);
-    printAt(p, 12, 35, "F1");
-    printAt(p, 13, 35, "F2");
-    std::string answer;
-    const int key = readOneCharacter(p, e.kit, 12, 32, answer);
-    restoreScreen(p, saved);
-    setColor(p, 7, 0);
-    if (key == exit_key::kF1 || answer == "1") break;
-    // Esc, Up, F2 and Enter on an empty answer keep the recipe.
-    const bool keep = isEscOrUp(key) || key == kF2 || (key == exit_key::kEnter && answer.empty());
-    if (keep) return;
-  }
+  blankEditorRow(p, kRuleRow);
+  if (!confirmDeletion(p, e.kit, false)) return;
   RecipeRecord recipe = readRecipe(p, e.state.recordNo);
   blankRecipeRecord(recipe);
   putRecord(p, kRecipeFileNumber, e.state.recordNo, recipe.bytes());
@@ -1132,13 +1052,19 @@ bool promptPass(Program& p, RcpEdit& e) {
   } else {
     showRecipe(p, e);
   }
-  switch (askDeleteOrChange(p, e)) {
-    case Choice::back:
+  blankEditorRow(p, 24);
+  blankEditorRow(p, kRuleRow);
+  const EditorChoice choice = askDeleteOrChange(p, e.kit, [&p, &e] {
+    if (!e.state.isHeader) restoreScreen(p, e.underCostBox);
+    showAt(p, Cell{9, 35, 18}, "");
+  });
+  switch (choice) {
+    case EditorChoice::back:
       break;
-    case Choice::deletion:
+    case EditorChoice::deletion:
       deleteRecipe(p, e);
       break;
-    case Choice::change:
+    case EditorChoice::change:
       if (duplicateOrModify(p, e)) editRecipeHeader(p, e);
       break;
   }
