@@ -3,6 +3,7 @@
 #include <string>
 
 #include "basic/text.h"
+#include "common/message_texts.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/output.h"
@@ -12,25 +13,30 @@ namespace costos {
 
 namespace {
 
-constexpr long kMessageSteps = 4000;
+using namespace message_text;
 
-// The waiting messages are 30 characters, so the input cell at column 33 stays clear of them.
-constexpr std::string_view kCheckPrinter = "Verifique el impresor...      ";
-constexpr std::string_view kNoSpace = "No hay espacio                ";
-constexpr std::string_view kAlreadyExists = "Ya existe...                  ";
-constexpr std::string_view kNotFound = "No existe...                  ";
-constexpr std::string_view kInvalid = "Invalido...                   ";
+// The waiting messages are padded to 30 characters, so the input cell at column 33 stays clear.
+constexpr std::size_t kWaitingWidth = 30;
 constexpr std::string_view kPrinting = "Está imprimiendo, Favor de esperar...  P=parar ";
-constexpr std::string_view kPrintDone = "La impresión terminó, Gracias...           ";
-constexpr std::string_view kPrintCancelled = "La impresión fué cancelada...              ";
-
 constexpr std::string_view kContinueCancelBack =
     " <Enter> continuar   <C> cancelar   <ESC> regresar";
-constexpr std::string_view kSaveCancelBack =
-    " <1> para grabar  <C> para cancelar  <ESC> para regresar ";
 
-void blankColumns(Program& p, int row, int first, int last) {
-  printAt(p, row, first, std::string(static_cast<std::size_t>(last - first + 1), ' '));
+struct Colour {
+  int foreground;
+  int background;
+};
+
+// The columns a message blanks before it writes: the whole row, or 2-79 keeping its edge cells.
+struct Span {
+  int first;
+  int last;
+};
+constexpr Span kWholeRow{1, 80};
+constexpr Span kInnerRow{2, 79};
+
+void blankColumns(Program& p, int row, Span span) {
+  printAt(p, row, span.first,
+          std::string(static_cast<std::size_t>(span.last - span.first + 1), ' '));
 }
 
 // One blank in 15 on 1 with the cursor on it, and the key typed there.
@@ -45,82 +51,90 @@ void readAnswerAt(Program& p, ScreenKit& kit, int row, int column) {
 // The confirmations of row 23: the prompt, one key, the row left blank in 15 on 7.
 void askOnRow23(Program& p, ScreenKit& kit, std::string_view prompt, int answerColumn) {
   setColor(p, 16, 15);
-  blankColumns(p, 23, 1, 80);
+  blankColumns(p, 23, kWholeRow);
   printAt(p, 23, 2, prompt);
   readAnswerAt(p, kit, 23, answerColumn);
   setColor(p, 15, 7);
-  blankColumns(p, 23, 1, 80);
+  blankColumns(p, 23, kWholeRow);
   setColor(p, 7, 0);
 }
 
-// A counted delay during which the cursor stands at the given cell.
-void delayWithCursorAt(Program& p, int row, int column) {
-  locate(p, row, column);
+void helpOnRow(Program& p, ScreenKit& kit, int row) {
+  setColor(p, 15, 7);
+  blankColumns(p, row, kWholeRow);
+  printAt(p, row, 2, kit.helpText);
+  setColor(p, 7, 0);
+}
+
+// The row blanked over `span`, the bell, the text, one key at column 33, the row left blank.
+void waitOnRow(Program& p, ScreenKit& kit, int row, Span span) {
+  setColor(p, 16, 15);
+  blankColumns(p, row, span);
+  bell(p);
+  printAt(p, row, 2, kit.messageText);
+  readAnswerAt(p, kit, row, 33);
+  setColor(p, 15, 7);
+  blankColumns(p, row, kWholeRow);
+  setColor(p, 7, 0);
+}
+
+// The row blanked over `span` and the text left standing; the colour `after` afterwards.
+void standOnRow(Program& p, ScreenKit& kit, int row, Span span, Colour after) {
+  setColor(p, 16, 15);
+  blankColumns(p, row, span);
+  printAt(p, row, 2, kit.messageText);
+  setColor(p, after.foreground, after.background);
+}
+
+// The text for a counted delay with the cursor at column 78, then `span` blank again.
+void timedOnRow(Program& p, ScreenKit& kit, int row, Span span) {
+  setColor(p, 16, 15);
+  blankColumns(p, row, span);
+  printAt(p, row, 2, kit.messageText);
+  locate(p, row, 78);
   delaySteps(p, kMessageSteps);
+  blankColumns(p, row, span);
+  setColor(p, 7, 0);
+}
+
+using ShowRoutine = void (*)(Program&, ScreenKit&);
+
+// A fixed text on the program's own message line, row 23 or row 24.
+void showOnMessageLine(Program& p, ScreenKit& kit, std::string_view text, ShowRoutine row23,
+                       ShowRoutine row24) {
+  kit.messageText = dosText(text);
+  if (kit.messageLine == MessageLine::row24) {
+    row24(p, kit);
+  } else {
+    row23(p, kit);
+  }
 }
 
 void showWaiting(Program& p, ScreenKit& kit, std::string_view text) {
-  kit.messageText = dosText(text);
-  if (kit.messageLine == MessageLine::row24) {
-    showMessageWait24(p, kit);
-  } else {
-    showMessageWait(p, kit);
-  }
-}
-
-void showStaying(Program& p, ScreenKit& kit, std::string_view text) {
-  kit.messageText = dosText(text);
-  if (kit.messageLine == MessageLine::row24) {
-    showMessage24(p, kit);
-  } else {
-    showMessage(p, kit);
-  }
+  showOnMessageLine(p, kit, padRight(text, kWaitingWidth), showMessageWait, showMessageWait24);
 }
 
 void showTimedWithBell(Program& p, ScreenKit& kit, std::string_view text) {
-  kit.messageText = dosText(text);
   bell(p);
-  if (kit.messageLine == MessageLine::row24) {
-    showMessageTimed24(p, kit);
-  } else {
-    showMessageTimed(p, kit);
-  }
+  showOnMessageLine(p, kit, text, showMessageTimed, showMessageTimed24);
 }
 
 }  // namespace
 
 void showHelpLine(Program& p, ScreenKit& kit) {
-  setColor(p, 15, 7);
-  blankColumns(p, 23, 1, 80);
-  printAt(p, 23, 2, kit.helpText);
-  setColor(p, 7, 0);
+  helpOnRow(p, kit, 23);
 }
 
 void showMessageWait(Program& p, ScreenKit& kit) {
-  setColor(p, 16, 15);
-  blankColumns(p, 23, 1, 80);
-  bell(p);
-  printAt(p, 23, 2, kit.messageText);
-  readAnswerAt(p, kit, 23, 33);
-  setColor(p, 15, 7);
-  blankColumns(p, 23, 1, 80);
-  setColor(p, 7, 0);
+  waitOnRow(p, kit, 23, kWholeRow);
 }
 
 void showMessage(Program& p, ScreenKit& kit) {
-  setColor(p, 16, 15);
-  blankColumns(p, 23, 1, 80);
-  printAt(p, 23, 2, kit.messageText);
-  setColor(p, 7, 0);
+  standOnRow(p, kit, 23, kWholeRow, {7, 0});
 }
 
 void showMessageTimed(Program& p, ScreenKit& kit) {
-  setColor(p, 16, 15);
-  blankColumns(p, 23, 1, 80);
-  printAt(p, 23, 2, kit.messageText);
-  delayWithCursorAt(p, 23, 78);
-  blankColumns(p, 23, 1, 80);
-  setColor(p, 7, 0);
+  timedOnRow(p, kit, 23, kWholeRow);
 }
 
 void askContinueCancelBack(Program& p, ScreenKit& kit) {
@@ -132,52 +146,31 @@ void askSaveCancelBack(Program& p, ScreenKit& kit) {
 }
 
 void showHelpLine24(Program& p, ScreenKit& kit) {
-  setColor(p, 15, 7);
-  blankColumns(p, 24, 1, 80);
-  printAt(p, 24, 2, kit.helpText);
-  setColor(p, 7, 0);
+  helpOnRow(p, kit, 24);
 }
 
 void showMessageWait24(Program& p, ScreenKit& kit) {
-  setColor(p, 16, 15);
-  blankColumns(p, 24, 2, 79);
-  bell(p);
-  printAt(p, 24, 2, kit.messageText);
-  readAnswerAt(p, kit, 24, 33);
-  setColor(p, 15, 7);
-  blankColumns(p, 24, 1, 80);
-  setColor(p, 7, 0);
+  waitOnRow(p, kit, 24, kInnerRow);
 }
 
 void showMessage24(Program& p, ScreenKit& kit) {
-  setColor(p, 16, 15);
-  blankColumns(p, 24, 1, 80);
-  printAt(p, 24, 2, kit.messageText);
-  setColor(p, 15, 7);
+  standOnRow(p, kit, 24, kWholeRow, {15, 7});
 }
 
 void showMessageTimed24(Program& p, ScreenKit& kit) {
   showMessage24(p, kit);
   delaySteps(p, kMessageSteps);
   setColor(p, 16, 15);
-  blankColumns(p, 24, 1, 80);
+  blankColumns(p, 24, kWholeRow);
   setColor(p, 15, 7);
 }
 
 void showStatusMessage24(Program& p, ScreenKit& kit) {
-  setColor(p, 16, 15);
-  blankColumns(p, 24, 2, 79);
-  printAt(p, 24, 2, kit.messageText);
-  setColor(p, 7, 0);
+  standOnRow(p, kit, 24, kInnerRow, {7, 0});
 }
 
 void showStatusMessageTimed24(Program& p, ScreenKit& kit) {
-  setColor(p, 16, 15);
-  blankColumns(p, 24, 2, 79);
-  printAt(p, 24, 2, kit.messageText);
-  delayWithCursorAt(p, 24, 78);
-  blankColumns(p, 24, 2, 79);
-  setColor(p, 7, 0);
+  timedOnRow(p, kit, 24, kInnerRow);
 }
 
 void showMessageTimedPlain(Program& p, ScreenKit& kit) {
@@ -185,7 +178,7 @@ void showMessageTimedPlain(Program& p, ScreenKit& kit) {
   // Each step of the delay printed the same dot at the same cell; once shows the same.
   printAt(p, 23, 70, ".");
   delaySteps(p, kMessageSteps);
-  blankColumns(p, 23, 2, 79);
+  blankColumns(p, 23, kInnerRow);
   setColor(p, 7, 0);
 }
 
@@ -205,7 +198,7 @@ void msgInvalid(Program& p, ScreenKit& kit) {
   showWaiting(p, kit, kInvalid);
 }
 void msgPrinting(Program& p, ScreenKit& kit) {
-  showStaying(p, kit, kPrinting);
+  showOnMessageLine(p, kit, kPrinting, showMessage, showMessage24);
 }
 void msgPrintDone(Program& p, ScreenKit& kit) {
   showTimedWithBell(p, kit, kPrintDone);

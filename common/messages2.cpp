@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "basic/text.h"
+#include "common/message_texts.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/output.h"
@@ -13,21 +14,13 @@ namespace costos {
 
 namespace {
 
-constexpr long kMessageSteps = 4000;
+using namespace message_text;
+
 constexpr int kMessageRow = 23;
 constexpr int kMessageColumn = 2;
 constexpr int kDotColumn = 70;
 
-constexpr std::string_view kCheckPrinter = "Verifique el impresor...";
-constexpr std::string_view kNoSpace = "No hay espacio";
-constexpr std::string_view kNotFound = "No existe...";
-constexpr std::string_view kInvalid = "Invalido...";
 constexpr std::string_view kPrinting = "Está imprimiendo, Favor de esperar...      ";
-constexpr std::string_view kPrintDone = "La impresión terminó, Gracias...           ";
-constexpr std::string_view kPrintCancelled = "La impresión fué cancelada...              ";
-
-constexpr std::string_view kSaveCancelBack =
-    " <1> para grabar  <C> para cancelar  <ESC> para regresar ";
 constexpr std::string_view kGoOnOrCancel = "<CR> para continuar    <C > para cancelar ";
 
 // The print-instruction box, rows 7 to 18 from column 10, 61 columns wide.
@@ -84,6 +77,26 @@ void standOnRow23(Program& p, ScreenKit2& kit, SetColour messageColour) {
   color7on0(p);
 }
 
+// A fixed text that waits for a key.
+void waitWithText(Program& p, ScreenKit2& kit, std::string_view text) {
+  kit.messageText = dosText(text);
+  showMessageWaitV2(p, kit);
+}
+
+// "Verifique el impresor..." on a row blanked first in the message's own colour.
+void checkPrinterIn(Program& p, ScreenKit2& kit, SetColour messageColour) {
+  kit.messageText = dosText(kCheckPrinter);
+  blankRow23(p, kit);
+  messageColour(p, kit);
+  waitOnRow23(p, kit, messageColour);
+}
+
+void timedWithBell(Program& p, ScreenKit2& kit, std::string_view text) {
+  kit.messageText = dosText(text);
+  ringBell(p, kit);
+  showMessageTimedV2(p, kit);
+}
+
 }  // namespace
 
 void showMessageWaitV2(Program& p, ScreenKit2& kit) {
@@ -125,32 +138,23 @@ void showHelpLineV2(Program& p, ScreenKit2& kit) {
 }
 
 void msgCheckPrinterV2(Program& p, ScreenKit2& kit) {
-  kit.messageText = dosText(kCheckPrinter);
-  blankRow23(p, kit);
-  colorPair5(p, kit);
-  showMessageWaitV2(p, kit);
+  checkPrinterIn(p, kit, colorPair5);
 }
 
 void msgCheckPrinterRed(Program& p, ScreenKit2& kit) {
-  kit.messageText = dosText(kCheckPrinter);
-  blankRow23(p, kit);
-  red(p, kit);
-  showMessageWaitRed(p, kit);
+  checkPrinterIn(p, kit, red);
 }
 
 void msgNoSpaceV2(Program& p, ScreenKit2& kit) {
-  kit.messageText = dosText(kNoSpace);
-  showMessageWaitV2(p, kit);
+  waitWithText(p, kit, kNoSpace);
 }
 
 void msgNotFoundV2(Program& p, ScreenKit2& kit) {
-  kit.messageText = dosText(kNotFound);
-  showMessageWaitV2(p, kit);
+  waitWithText(p, kit, kNotFound);
 }
 
 void msgInvalidV2(Program& p, ScreenKit2& kit) {
-  kit.messageText = dosText(kInvalid);
-  showMessageWaitV2(p, kit);
+  waitWithText(p, kit, kInvalid);
 }
 
 void msgPrintingV2(Program& p, ScreenKit2& kit) {
@@ -159,15 +163,11 @@ void msgPrintingV2(Program& p, ScreenKit2& kit) {
 }
 
 void msgPrintDoneV2(Program& p, ScreenKit2& kit) {
-  kit.messageText = dosText(kPrintDone);
-  ringBell(p, kit);
-  showMessageTimedV2(p, kit);
+  timedWithBell(p, kit, kPrintDone);
 }
 
 void msgPrintCancelledV2(Program& p, ScreenKit2& kit) {
-  kit.messageText = dosText(kPrintCancelled);
-  ringBell(p, kit);
-  showMessageTimedV2(p, kit);
+  timedWithBell(p, kit, kPrintCancelled);
 }
 
 void askSaveCancelBackV2(Program& p, ScreenKit2& kit, PromptStart start) {
