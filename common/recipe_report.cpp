@@ -74,18 +74,6 @@ bool readRangeEnd(RecipeReportRun& r, const std::string& text, RangeEnd& end) {
   return true;
 }
 
-void showHelp(RecipeReportRun& r, std::string_view utf8) {
-  r.kit.helpText = dosText(utf8);
-  showHelpLine(r.p, r.kit);
-}
-
-int editAnswer(RecipeReportRun& r, int column, int row, int length, FieldType type,
-               std::string& text) {
-  setColor(r.p, 15, 1);
-  r.kit.field.fieldType = type;
-  return r.kit.editor(r.p, r.kit.field, column, row, length, text);
-}
-
 // The record numbers of the range are those of their own items; anything else there (a record
 // past the end of a short file reads as zero bytes) is no recipe of the file.
 bool isOwnRecord(const RecipeRecord& record, const CapacityTable& capacities, long recordNumber) {
@@ -108,6 +96,18 @@ float toSingle(double value) {
   return static_cast<float>(value);
 }
 
+void showReportHelp(RecipeReportRun& r, std::string_view utf8) {
+  r.kit.helpText = dosText(utf8);
+  showHelpLine(r.p, r.kit);
+}
+
+int editReportAnswer(RecipeReportRun& r, int column, int row, int length, FieldType type,
+                     std::string& text) {
+  setColor(r.p, 15, 1);
+  r.kit.field.fieldType = type;
+  return r.kit.editor(r.p, r.kit.field, column, row, length, text);
+}
+
 void showRecordProgress(RecipeReportRun& r, long recordNumber) {
   const float to = r.request.toRecord == 0 ? 1.0f : static_cast<float>(r.request.toRecord);
   const float percent = static_cast<float>(recordNumber) * 100.0f / to;
@@ -118,7 +118,8 @@ void showRecordProgress(RecipeReportRun& r, long recordNumber) {
 void runRecipeReport(Program& p, const RecipeReportDefinition& definition) {
   RecipeReportRun r(p, definition);
   r.kit.editor = definition.editor;
-  startCostingProgram(p, r.frame, r.kit, handleRuntimeError(r.kit), definition.accessRecord);
+  startCostingProgram(p, r.frame, r.kit, handleRuntimeError(r.kit), definition.accessRecord,
+                      definition.accessKeyBox);
   definition.steps.openOwnFiles(r);
   definition.steps.drawReportScreen(r);
   closeAllFiles(p);
@@ -175,15 +176,19 @@ std::vector<ReportPrompt> standardRequestPrompts(RecipeReportRun& r) {
 
 PromptOutcome promptFromConcept(RecipeReportRun& r) {
   RecipeReportRequest& q = r.request;
-  q.fromNumber = std::string(7, ' ');
-  q.toNumber = std::string(7, ' ');
-  q.group = " ";
-  q.marginText = std::string(5, ' ');
-  q.marginValue = 0;
+  if (!q.answersKept) {
+    q.fromNumber = std::string(7, ' ');
+    q.toNumber = std::string(7, ' ');
+    q.group = " ";
+    q.marginText = std::string(5, ' ');
+    q.marginValue = 0;
+    r.def.steps.resetOwnAnswers(r);
+  }
+  q.answersKept = false;
   for (;;) {
-    showHelp(r, r.def.fromHelp);
+    showReportHelp(r, r.def.fromHelp);
     std::string text = storedAnswer(q.fromNumber);
-    const int exit = editAnswer(r, 11, 7, 7, FieldType::digitsOnly, text);
+    const int exit = editReportAnswer(r, 11, 7, 7, FieldType::digitsOnly, text);
     if (exit == kF8) {
       if (!lookUpNumber(r, 7, text)) continue;
     } else if (isBackKey(exit)) {
@@ -208,15 +213,19 @@ PromptOutcome promptToConcept(RecipeReportRun& r) {
   RecipeReportRequest& q = r.request;
   const CapacityTable& c = r.frame.capacities;
   for (;;) {
-    showHelp(r, r.def.toHelp);
+    showReportHelp(r, r.def.toHelp);
     std::string text = storedAnswer(q.toNumber);
-    const int exit = editAnswer(r, 11, 9, 7, FieldType::digitsOnly, text);
+    const int exit = editReportAnswer(r, 11, 9, 7, FieldType::digitsOnly, text);
     if (exit == kF8) {
       if (!lookUpNumber(r, 9, text)) continue;
     } else if (exit == exit_key::kF10) {
       text = q.fromNumber;
     } else if (isBackKey(exit)) {
-      return PromptOutcome::restart;
+      if (!r.def.toBackKeepsAnswers) return PromptOutcome::restart;
+      setColor(r.p, 16, 15);
+      printAt(r.p, 9, 11, padRight(q.toNumber, 7));
+      q.answersKept = true;
+      return PromptOutcome::back;
     }
     RangeEnd to;
     if (text.empty()) {
@@ -247,9 +256,9 @@ void showMarginField(RecipeReportRun& r) {
 
 PromptOutcome promptMarginFilter(RecipeReportRun& r) {
   RecipeReportRequest& q = r.request;
-  showHelp(r, r.def.marginHelp);
+  showReportHelp(r, r.def.marginHelp);
   std::string text = storedAnswer(q.marginText);
-  const int exit = editAnswer(r, 13, 13, 5, FieldType::decimalNumber, text);
+  const int exit = editReportAnswer(r, 13, 13, 5, FieldType::decimalNumber, text);
   if (isBackKey(exit)) {
     showMarginField(r);
     return PromptOutcome::back;
@@ -266,7 +275,7 @@ PromptOutcome promptMarginFilter(RecipeReportRun& r) {
 }
 
 PromptOutcome promptPrinter(RecipeReportRun& r) {
-  return printerAnswerLoop(r.p, r.kit);
+  return printerAnswerLoop(r.p, r.kit, [&r] { r.def.steps.beforePrinting(r); });
 }
 
 PromptOutcome printReportAndRestart(RecipeReportRun& r) {
@@ -296,6 +305,7 @@ bool visitRecipeRecord(RecipeReportRun& r, long recordNumber) {
   steps.showProgress(r, recordNumber);
   const RecipeRecord& record = r.recipe.record;
   if (record.isFree() || !isOwnRecord(record, r.frame.capacities, recordNumber)) return true;
+  if (!steps.selectRecord(r)) return true;
   const std::string number = record.itemNumber();
   r.recipe.printedNumber = displayItemNumber(number);
   if (number.substr(3, 4) == "0001") {
@@ -308,6 +318,7 @@ bool visitRecipeRecord(RecipeReportRun& r, long recordNumber) {
   steps.costRecipe(r);
   if (!steps.passesMarginFilter(r)) return true;
   steps.writeBack(r);
+  if (!steps.printsRecipe(r)) return true;
   steps.printCategoryHeading(r);
   steps.printRecipeLine(r);
   steps.printDescriptionLines(r);
@@ -424,20 +435,29 @@ void printColumnHeading(RecipeReportRun& r) {
 }
 
 void printTotalsLine(RecipeReportRun& r) {
+  printTotalsLineWith(r, "GPO: ", r.frame.vatPct);
+}
+
+void printTotalsLineWith(RecipeReportRun& r, std::string_view groupLabel, double vatPct) {
   PrintedLine line;
   addText(line, printUsing(r.def.totalsCountMask, {static_cast<double>(r.pages.printedCount)}));
   addText(line, r.def.totalsCountText);
   addAt(line, 40,
-        printUsing("UH:###.##%   IND:###.##%   GPO: ", {r.frame.toolUsePct, r.frame.indirectPct}) +
-            r.request.group);
-  addAt(line, 76, printUsing("MU:###%   IVA:###.##", {r.request.marginValue, r.frame.vatPct}));
+        printUsing("UH:###.##%   IND:###.##%   ", {r.frame.toolUsePct, r.frame.indirectPct}) +
+            std::string(groupLabel) + r.request.group);
+  addAt(line, 76, printUsing("MU:###%   IVA:###.##", {r.request.marginValue, vatPct}));
   lprintLine(r.p, line.bytes);
 }
 
 void endReport(RecipeReportRun& r) {
+  endReportThen(r, [] {});
+}
+
+void endReportThen(RecipeReportRun& r, const std::function<void()>& afterDone) {
   ReportPageState& pages = r.pages;
   if (pages.anyPrinted == 0) {
     msgPrintDone(r.p, r.kit);
+    afterDone();
     eraseProgressBox(r.p);
     return;
   }
@@ -446,7 +466,10 @@ void endReport(RecipeReportRun& r) {
   r.def.steps.printTotalsLine(r);
   ++pages.lineCount;
   padToPageEnd(r.p, pages);
-  printDoneRestart(r.p, r.kit);
+  endPrintout(r.p);
+  msgPrintDone(r.p, r.kit);
+  afterDone();
+  eraseProgressBox(r.p);
 }
 
 }  // namespace costos

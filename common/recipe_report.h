@@ -15,9 +15,14 @@
 //   d.columnHeading = {...};
 //   d.steps.printRecipeColumns = [](RecipeReportRun& r, PrintedLine& line) { ... };
 //   runRecipeReport(p, d);
+//
+// A report's own answers and values live in the run (ownValues<T>), and "Desde" clears them
+// with the frame's through steps.resetOwnAnswers.
+#include <any>
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/name_lookup.h"
@@ -43,6 +48,8 @@ struct RecipeReportRequest {
   std::string group = " ";  // a blank: every group
   std::string marginText = std::string(5, ' ');
   float marginValue = 0;  // of the margin text; 0 keeps every recipe
+  // Set by a back step that keeps every answer: "Desde" starts with its stored number once.
+  bool answersKept = false;
 };
 
 // The page bookkeeping of one printout.
@@ -84,6 +91,11 @@ PromptOutcome promptMarginFilter(RecipeReportRun& r);
 PromptOutcome promptPrinter(RecipeReportRun& r);
 PromptOutcome printReportAndRestart(RecipeReportRun& r);
 void showMarginField(RecipeReportRun& r);
+// The help line of a prompt (UTF-8), and the editing of an answer cell in 15 on 1 with the
+// report's editor and `type`; the exit key.
+void showReportHelp(RecipeReportRun& r, std::string_view utf8);
+int editReportAnswer(RecipeReportRun& r, int column, int row, int length, FieldType type,
+                     std::string& text);
 
 void printReport(RecipeReportRun& r);
 void walkRecordRange(RecipeReportRun& r, const std::function<bool(long)>& visit);
@@ -106,25 +118,37 @@ void printPageHeader(RecipeReportRun& r);
 void printHeaderLine6(RecipeReportRun& r);
 void printColumnHeading(RecipeReportRun& r);
 void printTotalsLine(RecipeReportRun& r);
+// The totals line with the group labelled `groupLabel` and `vatPct` as its IVA.
+void printTotalsLineWith(RecipeReportRun& r, std::string_view groupLabel, double vatPct);
 void endReport(RecipeReportRun& r);
+// The frame's end, with `afterDone` run between the done message and the erasing of the
+// progress box.
+void endReportThen(RecipeReportRun& r, const std::function<void()>& afterDone);
 
 struct RecipeReportSteps {
   ReportStep openOwnFiles = clearNothing;
   ReportStep drawReportScreen = costos::drawReportScreen;
   ReportStep drawLabels = drawRangeMarginLabels;
-  ReportStep restartPrompts =  // clears the cells
+  ReportStep resetOwnAnswers = clearNothing;  // with the frame's, at every pass through "Desde"
+  ReportStep restartPrompts =                 // clears the cells
       static_cast<void (*)(RecipeReportRun&)>(costos::restartPrompts);
   ReportStep clearOwnCells = clearNothing;
   std::function<std::vector<ReportPrompt>(RecipeReportRun&)> requestPrompts =
       standardRequestPrompts;
   std::vector<ReportPrompt> ownPrompts;  // after "Grupo" or "Margen", before the printer box
+  // The work between the printer box's "1" and the printing message.
+  ReportStep beforePrinting = clearNothing;
 
   ReportWalk walkRecords = walkRecordRange;
   std::function<void(RecipeReportRun&, long)> showProgress = showRecordProgress;
+  // A record in use, title records included, before the category title is taken from it.
+  ReportTest selectRecord = selectEveryRecipe;
   ReportTest selectRecipe = selectEveryRecipe;
   ReportStep costRecipe = costos::costRecipe;
   ReportTest passesMarginFilter = costos::passesMarginFilter;
   ReportStep writeBack = writeBackUnitCost;
+  // After the write-back: whether the recipe is printed and counted.
+  ReportTest printsRecipe = selectEveryRecipe;
   ReportStep printCategoryHeading = costos::printCategoryHeading;
   ReportStep printRecipeLine = costos::printRecipeLine;
   std::function<void(RecipeReportRun&, PrintedLine&)> printRecipeColumns = printNoColumns;
@@ -145,6 +169,9 @@ struct RecipeReportDefinition {
   std::string screenTitle;
   bool marginFilter = true;
   FieldEditor editor = editField;
+  AccessKeyBox accessKeyBox = AccessKeyBox::lineCharacters;
+  // Esc or Up on "Hasta": every answer cleared, or all kept and "Desde" asked with its number.
+  bool toBackKeepsAnswers = false;
   std::string fromHelp =
       " Número del concepto desde donde se quiere el reporte. F8 para consulta. ";
   std::string toHelp =
@@ -172,7 +199,15 @@ struct RecipeReportRun {
   RecipeReportRequest request;
   ReportPageState pages;
   ReportRecipe recipe;
+  std::any own;  // the report's own answers and values
 };
+
+// The report's own values of the run, made empty at their first use.
+template <class T>
+T& ownValues(RecipeReportRun& r) {
+  if (!r.own.has_value()) r.own.emplace<T>();
+  return std::any_cast<T&>(r.own);
+}
 
 // The program: the frame, its access key, the request screen until Esc on "Desde", all files
 // closed.

@@ -213,12 +213,14 @@ void showPrinterCheckBox(Program& p, ScreenKit& kit) {
   restoreScreen(p, saved);
 }
 
-PromptOutcome printerAnswerLoop(Program& p, ScreenKit& kit) {
+PromptOutcome printerAnswerLoop(Program& p, ScreenKit& kit,
+                                const std::function<void()>& beforePrinting) {
   for (;;) {
     showPrinterCheckBox(p, kit);
     if (isBackKey(kit.field.exitKey)) return PromptOutcome::back;
     if (kit.answerText == "C" || kit.answerText == "c") return PromptOutcome::restart;
     if (kit.answerText == "1") {
+      if (beforePrinting) beforePrinting();
       msgPrinting(p, kit);
       drawProgressBox(p);
       return PromptOutcome::next;

@@ -31,7 +31,8 @@ enum class PrintMode : unsigned char {
   emphasized = 8,
   doubleStrikeCondensed = 20,
   doubleWidthEmphasized = 40,
-  italicDoubleStrikeCondensed = 84
+  italicDoubleStrikeCondensed = 84,
+  italicDoubleStrikeEmphasized = 88
 };
 
 // One printed line. Positions count printed characters from 1; ESC ! n takes none.
