@@ -353,7 +353,7 @@ void runCatalogueEditor(Program& p, const CatalogueEditorValues& values) {
   e.grid = values.grid;
   ErrorHandler handler =
       values.handlerOnRow24 ? handleRuntimeError24(e.kit) : handleRuntimeError(e.kit);
-  startCostingProgram(p, e.frame, e.kit, handler, values.accessRecord, AccessKeyBox::boxRoutines);
+  startCostingProgram(p, e.frame, e.kit, handler, values.accessRecord);
   drawEditorScreen(p, e);
   restartPrompts(p, e);
   while (promptPass(p, e)) {

@@ -548,8 +548,7 @@ bool promptPass(Program& p, IngEdit& e) {
 
 void runIngEdit(Program& p) {
   IngEdit e;
-  startCostingProgram(p, e.frame, e.kit, handleRuntimeError24(e.kit), kAccessRecord,
-                      AccessKeyBox::boxRoutines);
+  startCostingProgram(p, e.frame, e.kit, handleRuntimeError24(e.kit), kAccessRecord);
   openRandom(p, kStockFileNumber,
              inventoryFileName(e.frame.ingredientFile, inventory_kind::kStockItem),
              kStockRecordLength);

@@ -781,9 +781,15 @@ GridExit editComponentGrid(Program& p, RcpEdit& e) {
       // The slot stays as stored, and so does its number on the screen.
       showAt(p, Cell{row, s.number, kNumberWidth}, stored.number);
     } else {
-      bool invalid = !acceptsKind(s.section, typed[0]);
-      std::optional<LineItem> item;
-      if (!invalid) item = lookUpLineItem(p, e.frame.capacities, typed, invalid);
+      if (!acceptsKind(s.section, typed[0])) {
+        // A kind the section does not take rings once more after the message's own bell.
+        msgInvalid(p, e.kit);
+        bell(p);
+        blankLineCells(p, line, s);
+        continue;
+      }
+      bool invalid = false;
+      std::optional<LineItem> item = lookUpLineItem(p, e.frame.capacities, typed, invalid);
       if (invalid || !item) {
         if (invalid) {
           msgInvalid(p, e.kit);

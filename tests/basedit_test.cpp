@@ -793,6 +793,38 @@ TEST(BasicEditor, PricesThatAreNoNumbersOrHugeBlankTheCostAndCrashNothing) {
   }
 }
 
+// The three editors whose screens draw no key box of their own ask in the line-character box;
+// the recipe editor draws its sunken cell.
+TEST(BasicEditor, TheKeyBoxOfEachCatalogueEditor) {
+  const std::vector<std::string> lineBox = {"┌────────────────────┐", "│                    │",
+                                            "│ Clave de acceso:   │", "│                    │",
+                                            "└────────────────────┘"};
+  const std::vector<std::string> sunkenCell = {"┌────────────────────┐", "│                 ┌─┐│",
+                                               "│ Clave de acceso:│ ││", "│                 └─┘│",
+                                               "└────────────────────┘"};
+  struct Case {
+    const char* program;
+    int record;
+    const std::vector<std::string>& rows;
+  };
+  const Case cases[] = {{"INGEDIT", 9, lineBox},
+                        {"BASEDIT", 10, lineBox},
+                        {"SUPEDIT", 11, lineBox},
+                        {"RCPEDIT", 12, sunkenCell}};
+  for (const Case& c : cases) {
+    Editors e;
+    std::string keys(43 * 12, ' ');
+    keys.replace(static_cast<std::size_t>(43 * (c.record - 1)), 43,
+                 zeros(1) + text("1.1.2", 7) + text("EDITOR", 30) + "ABCDE");
+    e.m.writeFile("C:\\POS\\PSWACC.CST", keys);
+    ASSERT_TRUE(e.run(c.program, "AB")) << c.program;
+    for (int i = 0; i < 5; ++i) {
+      EXPECT_EQ(e.text(6 + i, 57, 78), c.rows[static_cast<std::size_t>(i)])
+          << c.program << " row " << 6 + i;
+    }
+  }
+}
+
 TEST(BasicEditor, AccessKeysOfTheTwoEditors) {
   for (int record : {10, 11}) {
     Editors e;

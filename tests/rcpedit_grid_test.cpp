@@ -268,6 +268,30 @@ TEST(RecipeGrid, ARefusedNumberBlanksTheLinesCells) {
   EXPECT_EQ(saved.recipe(2).substr(204, 110), r.bytes().substr(204, 110));
 }
 
+TEST(RecipeGrid, TheBellsOfARefusedKindAnInvalidNumberAndAMissingItem) {
+  struct Case {
+    std::string number;  // typed on raw-material line 1, then one key for the message
+    std::string message;
+    int bells;
+  };
+  const std::vector<Case> cases = {
+      {"2010002", kInvalid, 2},         // labour on a raw-material line
+      {"{Enter}4010002", kInvalid, 2},  // a básico on a labour line
+      {"1020001", kInvalid, 2},         // no such category: the check rings before the message
+      {"1010003", kNotFound, 1},        // a free slot
+  };
+  for (const Case& c : cases) {
+    Editor before;
+    ASSERT_TRUE(before.run(kToGrid + c.number));
+    EXPECT_EQ(before.row24(c.message.size()), c.message) << c.number;
+    Editor after;
+    ASSERT_TRUE(after.run(kToGrid + c.number + "x"));
+    Editor grid;
+    ASSERT_TRUE(grid.run(kToGrid + (c.number.starts_with("{Enter}") ? "{Enter}" : "")));
+    EXPECT_EQ(after.m.bells() - grid.m.bells(), c.bells) << c.number;
+  }
+}
+
 TEST(RecipeGrid, ALineShowsItsItemInTheRuleAndItsValues) {
   Editor e;
   ASSERT_TRUE(e.run(kToGrid + "1010002-3{Enter}"));
