@@ -79,6 +79,8 @@ int dosErrorOfErrno(int err) {
 
 std::string_view errorDescription(int error) {
   switch (error) {
+    case dos_error::kIllegalFunctionCall:
+      return "Llamada a funcion no valida";
     case dos_error::kPrinterTimeout:
       return "Tiempo de espera del dispositivo";
     case dos_error::kDeviceFault:

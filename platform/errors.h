@@ -9,6 +9,7 @@ namespace costos {
 struct Program;
 
 namespace dos_error {
+constexpr int kIllegalFunctionCall = 5;
 constexpr int kPrinterTimeout = 24;
 constexpr int kDeviceFault = 25;
 constexpr int kOutOfPaper = 27;

@@ -1,0 +1,88 @@
+#include "datafiles/chain_common.h"
+
+#include <algorithm>
+
+#include "platform/printer.h"
+#include "platform/program.h"
+
+namespace costos {
+
+namespace {
+
+// A text of up to `width` characters after its int16 count.
+struct CountedText {
+  int position;
+  int width;
+
+  std::string read(const RecordBytes& record) const {
+    int count = std::clamp<int>(record.int16(position), 0, width);
+    return record.text(position + 2, width).substr(0, count);
+  }
+  void write(RecordBytes& record, std::string_view text) const {
+    std::string_view kept = text.substr(0, std::min<std::size_t>(text.size(), width));
+    record.setInt16(position, static_cast<std::int16_t>(kept.size()));
+    record.setText(position + 2, width, kept);
+  }
+};
+
+constexpr int kCompanyRecordAt = 1;
+constexpr int kFileNamesAt = 3;
+constexpr CountedText kCompanyName{75, 35};
+constexpr CountedText kWorkingDate{112, 6};
+constexpr CountedText kDay{120, 10};
+constexpr CountedText kMonth{132, 10};
+constexpr CountedText kYear{144, 10};
+constexpr int kCapacitiesAt = 156;
+constexpr CountedText kReferenceName{180, 20};
+constexpr int kSettingsAt = 202;
+constexpr int kPrinterWidthAt = 306;
+
+}  // namespace
+
+std::string encodeChainCommon(const ChainCommon& common) {
+  const LegacyContext& c = common.legacy;
+  RecordBytes record(ChainCommon::kLength);
+  record.setInt16(kCompanyRecordAt, static_cast<std::int16_t>(c.companyRecord));
+  record.setText(kFileNamesAt, static_cast<int>(FileNameTable::kLength), c.fileNames.bytes());
+  kCompanyName.write(record, c.companyName);
+  kWorkingDate.write(record, c.workingDate);
+  kDay.write(record, c.day);
+  kMonth.write(record, c.month);
+  kYear.write(record, c.year);
+  writeCapacityTable(record, kCapacitiesAt, c.capacities);
+  kReferenceName.write(record, c.referenceName);
+  record.setText(kSettingsAt, static_cast<int>(TerminalSettings::kLength), c.settings.bytes());
+  record.setInt16(kPrinterWidthAt, static_cast<std::int16_t>(common.printerWidth));
+  return record.bytes();
+}
+
+ChainCommon decodeChainCommon(std::string_view bytes) {
+  RecordBytes record{std::string(bytes), ChainCommon::kLength};
+  ChainCommon common;
+  LegacyContext& c = common.legacy;
+  c.companyRecord = record.int16(kCompanyRecordAt);
+  c.fileNames = FileNameTable(record.bytes().substr(kFileNamesAt - 1, FileNameTable::kLength));
+  c.companyName = kCompanyName.read(record);
+  c.workingDate = kWorkingDate.read(record);
+  c.day = kDay.read(record);
+  c.month = kMonth.read(record);
+  c.year = kYear.read(record);
+  c.capacities = readCapacityTable(record, kCapacitiesAt);
+  c.referenceName = kReferenceName.read(record);
+  c.settings = TerminalSettings(record.bytes().substr(kSettingsAt - 1, TerminalSettings::kLength));
+  common.printerWidth = record.int16(kPrinterWidthAt);
+  return common;
+}
+
+ChainCommon receiveChainCommon(Program& p) {
+  ChainCommon common = decodeChainCommon(p.chainCommon);
+  if (common.printerWidth > 0) setPrinterWidth(p, common.printerWidth);
+  return common;
+}
+
+void handChainCommon(Program& p, ChainCommon common) {
+  common.printerWidth = p.printer.width;
+  p.chainCommon = encodeChainCommon(common);
+}
+
+}  // namespace costos
