@@ -57,17 +57,6 @@ bool isBackKey(int exitKey) {
   return exitKey == exit_key::kEsc || exitKey == exit_key::kUp;
 }
 
-void showNumberCell(Program& p, int row, std::string_view number, std::string_view description) {
-  setColor(p, 16, 15);
-  printAt(p, row, 11, padRight(number, 7));
-  setColor(p, 15, 7);
-  printAt(p, row, 20, padRight(description, 30));
-}
-
-void clearNumberCell(Program& p, int row) {
-  showNumberCell(p, row, "", "");
-}
-
 std::string selectionGroupName(Program& p, int record) {
   if (!p.files.find(kSelectionGroupFileNumber)) return std::string(15, ' ');
   return SelectionGroupRecord(getRecord(p, kSelectionGroupFileNumber, record)).groupName();
@@ -110,20 +99,31 @@ void drawRangeLabels(Program& p) {
   printAt(p, 11, 2, "Grupo  ");
 }
 
+void showItemCell(Program& p, int row, std::string_view number, std::string_view description) {
+  setColor(p, 16, 15);
+  printAt(p, row, 11, padRight(number, 7));
+  setColor(p, 15, 7);
+  printAt(p, row, 20, padRight(description, 30));
+}
+
+void clearItemCell(Program& p, int row) {
+  showItemCell(p, row, "", "");
+}
+
 void clearFromField(Program& p) {
-  clearNumberCell(p, 7);
+  clearItemCell(p, 7);
 }
 
 void clearToField(Program& p) {
-  clearNumberCell(p, 9);
+  clearItemCell(p, 9);
 }
 
 void showFromField(Program& p, std::string_view number, std::string_view description) {
-  showNumberCell(p, 7, number, description);
+  showItemCell(p, 7, number, description);
 }
 
 void showToField(Program& p, std::string_view number, std::string_view description) {
-  showNumberCell(p, 9, number, description);
+  showItemCell(p, 9, number, description);
 }
 
 void clearGroupField(Program& p) {

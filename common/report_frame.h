@@ -58,6 +58,9 @@ void clearToField(Program& p);
 // The number and the first 30 characters of its description.
 void showFromField(Program& p, std::string_view number, std::string_view description);
 void showToField(Program& p, std::string_view number, std::string_view description);
+// The same cells on another row of the request (an item asked for besides the range).
+void showItemCell(Program& p, int row, std::string_view number, std::string_view description);
+void clearItemCell(Program& p, int row);
 void clearGroupField(Program& p);
 void showGroupField(Program& p, std::string_view groupFilter);
 void clearSelectionField(Program& p);

@@ -10,7 +10,7 @@ constexpr std::string_view kPriceMask = "###,###,###.####";
 constexpr std::string_view kDirectCostMask = "#,###,###,###.####";
 }  // namespace
 
-void printAnalyticItem(ItemReportRun& run, const BasicRecord& item) {
+void printAnalyticItemLine(ItemReportRun& run, const BasicRecord& item) {
   PrintedLine head;
   addMode(head, PrintMode::italicDoubleStrikeCondensed);
   addText(head, " " + displayItemNumber(item.itemNumber()));
@@ -18,7 +18,10 @@ void printAnalyticItem(ItemReportRun& run, const BasicRecord& item) {
   addAt(head, 68, item.group());
   addAt(head, 79, item.analysisUnit());
   printReportLine(run, head);
+}
 
+bool printAnalyticItem(ItemReportRun& run, const BasicRecord& item) {
+  printAnalyticItemLine(run, item);
   OpenCatalogueFiles reader(run.p, run.frame.capacities);
   double directCost = 0;
   bool anyLine = false;
@@ -38,13 +41,14 @@ void printAnalyticItem(ItemReportRun& run, const BasicRecord& item) {
     directCost = roundedTo4(directCost) + roundedTo4(lineCost);
     anyLine = true;
   }
-  if (!anyLine) return;
+  if (!anyLine) return true;
   // Counted without a page check: it belongs to the block above it, even as a 51st line.
   PrintedLine total;
   addMode(total, PrintMode::doubleStrikeCondensed);
   addAt(total, 113, printUsing(kDirectCostMask, {directCost}));
   lprintLine(run.p, total.bytes);
   ++run.pages.lineCount;
+  return true;
 }
 
 void printAnalyticClosing(ItemReportRun& run, std::string_view totalMask,

@@ -10,7 +10,10 @@ namespace costos {
 struct Program;
 
 // What the two reports share: the item line, its component lines and the direct-cost line.
-void printAnalyticItem(ItemReportRun& run, const BasicRecord& item);
+bool printAnalyticItem(ItemReportRun& run, const BasicRecord& item);
+// The item line alone (ESC ! 84, the number, the description at 14, the group at 68, the unit at
+// 79), which the formula sheets print too.
+void printAnalyticItemLine(ItemReportRun& run, const BasicRecord& item);
 // The closing line: the count of items printed with the report's total mask and kind word.
 void printAnalyticClosing(ItemReportRun& run, std::string_view totalMask,
                           std::string_view kindWord);

@@ -4,7 +4,6 @@
 #include "basic/text.h"
 #include "common/boxes.h"
 #include "common/messages.h"
-#include "datafiles/name_index.h"
 #include "platform/files.h"
 #include "platform/output.h"
 #include "platform/printer.h"
@@ -14,51 +13,21 @@ namespace costos {
 
 namespace {
 
-constexpr std::string_view kFirstName = "PRIMERO";
-constexpr std::string_view kLastName = "ULTIMO";
-constexpr int kFromRow = 7;
-constexpr int kToRow = 9;
-constexpr int kNumberColumn = 11;
-constexpr int kNameColumn = 20;
-constexpr int kF8 = 66;
-
 const ItemKind kBasicKind{
     .kind = item_kind::kBasic,
     .fileNumber = kBasicFileNumber,
-    .defaultFromNumber = "4010001",
-    .fromHelp = " Número de básico desde donde se quiere el reporte. F8 para consulta. ",
-    .toHelp = " Número de básico hasta donde se quiere el reporte. F8=consulta. F10=mismo.",
-    .lookUpKind = NameLookUpKind::basic,
-    .nameIndexFileNumber = kBasicNameIndex.fileNumber,
+    .range = &basicRange(),
     .kindWord = "BASICOS",
     .kindWordColumn = 18,
-    .checkNumber = checkBasicNumber,
-    .readItem = getBasicByNumber,
 };
 
 const ItemKind kSuperbasicKind{
     .kind = item_kind::kSuperBasic,
     .fileNumber = kSuperBasicFileNumber,
-    .defaultFromNumber = "5010001",
-    .fromHelp = " Número de superbásico desde donde se quiere la impresión. F8 para consulta. ",
-    .toHelp = "Número de superbásico hasta donde se quiere la impresión. F8=consulta F10=mismo",
-    .lookUpKind = NameLookUpKind::superbasic,
-    .nameIndexFileNumber = kSuperbasicNameIndex.fileNumber,
+    .range = &superbasicRange(),
     .kindWord = "SUPERBASICOS",
     .kindWordColumn = 16,
-    .checkNumber = checkSuperbasicNumber,
-    .readItem = getSuperbasicByNumber,
 };
-
-bool isBackKey(int exitKey) {
-  return exitKey == exit_key::kEsc || exitKey == exit_key::kUp;
-}
-
-std::string padNumber(int value, int width) {
-  std::string text = std::to_string(value);
-  return std::string(text.size() < static_cast<std::size_t>(width) ? width - text.size() : 0, '0') +
-         text;
-}
 
 // The number a record of the catalogue must carry to be the item of its slot.
 std::string ownNumberOf(const ItemKind& kind, const CapacityTable& capacities, long record) {
@@ -69,54 +38,8 @@ std::string ownNumberOf(const ItemKind& kind, const CapacityTable& capacities, l
   return std::to_string(kind.kind) + padNumber(category, 2) + padNumber(item, 4);
 }
 
-enum class Limit { from, to };
-
-// The name look-up of F8 in the row's name cell; the chosen number, or none.
-bool lookUpNumber(ItemReportRun& run, int row, std::string& typed) {
-  run.lookUp.lookupRow = row;
-  run.lookUp.lookupColumn = kNameColumn;
-  const bool chosen =
-      lookUpByName(run.p, run.kit, run.lookUp, run.report.kind->lookUpKind, run.frame);
-  closeFile(run.p, run.report.kind->nameIndexFileNumber);
-  if (chosen) typed = run.lookUp.lookupNumber;
-  return chosen;
-}
-
-// A typed limit: the kind's number check, then its record, free or not. False after
-// "Invalido...".
-bool acceptLimit(ItemReportRun& run, Limit limit, const std::string& typed) {
-  const ItemKind& kind = *run.report.kind;
-  if (kind.checkNumber(run.p, run.frame.capacities, typed) != 0) {
-    msgInvalid(run.p, run.kit);
-    return false;
-  }
-  const FoundItem<BasicRecord> found =
-      kind.readItem(run.p, run.frame.capacities, typed, kind.fileNumber);
-  const std::string name = found.record.descriptionField();
-  if (limit == Limit::from) {
-    run.range.fromNumber = typed;
-    run.range.fromName = name;
-    run.range.fromRecord = found.recordNumber;
-    showFromField(run.p, typed, name);
-    return true;
-  }
-  if (found.recordNumber < run.range.fromRecord) {
-    msgInvalid(run.p, run.kit);
-    return false;
-  }
-  run.range.toNumber = typed;
-  run.range.toName = name;
-  run.range.toRecord = found.recordNumber;
-  showToField(run.p, typed, name);
-  return true;
-}
-
-int editNumberCell(ItemReportRun& run, std::string_view help, int row, std::string& typed) {
-  run.kit.helpText = dosText(help);
-  showHelpLine(run.p, run.kit);
-  setColor(run.p, 15, 1);
-  run.kit.field.fieldType = FieldType::freeText;
-  return run.kit.editor(run.p, run.kit.field, kNumberColumn, row, 7, typed);
+RangeRequest rangeRequestOf(ItemReportRun& run) {
+  return RangeRequest{run.p, run.kit, run.frame, run.lookUp, run.range, *run.report.kind->range};
 }
 
 void showProgress(ItemReportRun& run, long record) {
@@ -162,56 +85,11 @@ const ItemKind& superbasicReportKind() {
 }
 
 PromptOutcome promptFromItem(ItemReportRun& run) {
-  const ItemKind& kind = *run.report.kind;
-  run.range.fromNumber = std::string(7, ' ');
-  run.range.toNumber = std::string(7, ' ');
-  run.range.group = " ";
-  std::string typed;
-  for (;;) {
-    const int exit = editNumberCell(run, kind.fromHelp, kFromRow, typed);
-    if (exit == kF8) {
-      if (!lookUpNumber(run, kFromRow, typed)) {
-        typed.clear();
-        continue;
-      }
-    } else if (isBackKey(exit)) {
-      return PromptOutcome::leave;
-    } else if (typed.empty()) {
-      run.range.fromNumber = std::string(kind.defaultFromNumber);
-      run.range.fromName = std::string(kFirstName);
-      run.range.fromRecord = 1;
-      showFromField(run.p, run.range.fromNumber, run.range.fromName);
-      return PromptOutcome::next;
-    }
-    if (acceptLimit(run, Limit::from, typed)) return PromptOutcome::next;
-  }
+  return promptRangeFrom(rangeRequestOf(run));
 }
 
 PromptOutcome promptToItem(ItemReportRun& run) {
-  const ItemKind& kind = *run.report.kind;
-  std::string typed = run.range.toNumber == std::string(7, ' ') ? "" : run.range.toNumber;
-  for (;;) {
-    const int exit = editNumberCell(run, kind.toHelp, kToRow, typed);
-    if (exit == kF8) {
-      if (!lookUpNumber(run, kToRow, typed)) {
-        typed = run.range.toNumber == std::string(7, ' ') ? "" : run.range.toNumber;
-        continue;
-      }
-    } else if (exit == exit_key::kF10) {
-      typed = run.range.fromNumber;
-    } else if (isBackKey(exit)) {
-      return PromptOutcome::restart;
-    } else if (typed.empty()) {
-      const CapacityTable& c = run.frame.capacities;
-      run.range.toNumber = std::to_string(kind.kind) + padNumber(c.categories(kind.kind), 2) +
-                           padNumber(c.itemsPerCategory(kind.kind), 4);
-      run.range.toName = std::string(kLastName);
-      run.range.toRecord = c.records(kind.kind);
-      showToField(run.p, run.range.toNumber, run.range.toName);
-      return PromptOutcome::next;
-    }
-    if (acceptLimit(run, Limit::to, typed)) return PromptOutcome::next;
-  }
+  return promptRangeTo(rangeRequestOf(run));
 }
 
 PromptOutcome promptItemGroup(ItemReportRun& run) {
@@ -222,11 +100,8 @@ PromptOutcome checkItemPrinter(ItemReportRun& run) {
   return printerAnswerLoop(run.p, run.kit);
 }
 
-void printItemReportHeader(ItemReportRun& run) {
+void printItemHeaderLine6(ItemReportRun& run) {
   const ItemReport& report = run.report;
-  printHeaderTop(run.p, run.kit.title, run.pages.pageNumber);
-  printKindLine(run.p, report.kind->kindWord, report.kind->kindWordColumn);
-  printCompanyLine(run.p, run.kit.title.companyName);
   PrintedLine words;
   addAt(words, 2, "SISTEMA DE COSTOS");
   addAt(words, 25, "GPO: " + run.range.group);
@@ -234,6 +109,18 @@ void printItemReportHeader(ItemReportRun& run) {
   addMode(words, PrintMode::condensed);
   addText(words, " ");
   lprintLine(run.p, words.bytes);
+}
+
+void printItemReportHeader(ItemReportRun& run) {
+  const ItemReport& report = run.report;
+  printHeaderTop(run.p, run.kit.title, run.pages.pageNumber);
+  printKindLine(run.p, report.kind->kindWord, report.kind->kindWordColumn);
+  printCompanyLine(run.p, run.kit.title.companyName);
+  if (report.printHeaderLine6) {
+    report.printHeaderLine6(run);
+  } else {
+    printItemHeaderLine6(run);
+  }
   for (std::string_view heading : report.headings) lprintLine(run.p, dosText(heading));
 }
 
@@ -271,7 +158,7 @@ PromptOutcome printItemReport(ItemReportRun& run) {
     if (run.range.group != " " && item.group() != run.range.group) continue;
     if (run.titlePending && run.report.printsTitles) printPendingTitle(run);
     run.titlePending = false;
-    run.report.printItem(run, item);
+    if (!run.report.printItem(run, item)) continue;
     ++run.itemCount;
     run.anyItem = true;
   }
@@ -291,17 +178,24 @@ void runItemReport(Program& p, const ItemReport& report) {
   drawTitle(p, run.kit);
   setColor(p, 7, 0);
   drawRangeLabels(p);
+  if (report.drawOwnLabels) report.drawOwnLabels(run);
 
   ReportRequest request;
   request.clearingSteps = {[&] { clearFromField(p); }, [&] { clearToField(p); },
                            [&] { clearGroupField(p); }};
+  for (const auto& clear : report.ownClearingSteps) {
+    request.clearingSteps.push_back([&] { clear(run); });
+  }
   request.prompts = {
       [&] { return stepOr(report.promptFrom, promptFromItem, run); },
       [&] { return stepOr(report.promptTo, promptToItem, run); },
       [&] { return stepOr(report.promptGroup, promptItemGroup, run); },
-      [&] { return stepOr(report.printerCheck, checkItemPrinter, run); },
-      [&] { return stepOr(report.printout, printItemReport, run); },
   };
+  for (const ItemReportStep& prompt : report.ownPrompts) {
+    request.prompts.push_back([&] { return prompt(run); });
+  }
+  request.prompts.push_back([&] { return stepOr(report.printerCheck, checkItemPrinter, run); });
+  request.prompts.push_back([&] { return stepOr(report.printout, printItemReport, run); });
   restartPrompts(request);
   runReportRequest(request);
 
@@ -335,6 +229,7 @@ std::vector<ComponentLine> componentLines(CatalogueReader& reader, const ItemKin
     line.description = cost.description;
     line.unit = cost.unit;
     line.linePrice = cost.cost;
+    line.number = slot.number;
     line.quantity = cost.itemErrorFlag == 0 ? slot.quantity : 0.0f;
     if (!basicLine && pricing == IngredientPricing::asStored && cost.itemErrorFlag == 0) {
       line.linePrice = reader.ingredient(slot.number).record.analysisPrice();

@@ -28,6 +28,7 @@
 #include "common/screen_kit.h"
 #include "datafiles/basic_record.h"
 #include "datafiles/capacity_table.h"
+#include "reports/items/item_range.h"
 
 namespace costos {
 
@@ -38,30 +39,12 @@ struct Program;
 struct ItemKind {
   int kind = 0;        // the first digit of the kind's item numbers
   int fileNumber = 0;  // its catalogue, opened with the data files
-  std::string_view defaultFromNumber;
-  std::string_view fromHelp;
-  std::string_view toHelp;
-  NameLookUpKind lookUpKind = NameLookUpKind::basic;
-  int nameIndexFileNumber = 0;  // closed after every look-up
-  std::string_view kindWord;    // page header line 4
+  const RangeKind* range = nullptr;
+  std::string_view kindWord;  // page header line 4
   int kindWordColumn = 0;
-  int (*checkNumber)(Program&, const CapacityTable&, std::string_view) = nullptr;
-  FoundItem<BasicRecord> (*readItem)(Program&, const CapacityTable&, std::string_view,
-                                     int) = nullptr;
 };
 const ItemKind& basicReportKind();
 const ItemKind& superbasicReportKind();
-
-// The answers of one request.
-struct ItemRange {
-  std::string fromNumber = std::string(7, ' ');
-  std::string fromName;
-  long fromRecord = 0;
-  std::string toNumber = std::string(7, ' ');
-  std::string toName;
-  long toRecord = 0;
-  std::string group = " ";  // a blank: all groups
-};
 
 struct ItemReport;
 
@@ -95,13 +78,22 @@ struct ItemReport {
   std::array<std::string_view, 3> headings;  // 131 characters each, condensed
   // The analytic and summary reports print category titles; the formula sheets drop them.
   bool printsTitles = true;
-  // Prints one item that passed the filters; the frame counts it afterwards.
-  std::function<void(ItemReportRun&, const BasicRecord&)> printItem;
+  // Prints one item that passed the filters, after its category's pending title; the frame counts
+  // it when the answer is true (a report that looks for something counts only what it found).
+  std::function<bool(ItemReportRun&, const BasicRecord&)> printItem;
   // After the last item, when one was printed; the page fill follows.
   std::function<void(ItemReportRun&)> printClosing;
   // Entry step 4 and its counterpart before the program closes its files.
   std::function<void(ItemReportRun&)> openOwnFiles;
   std::function<void(ItemReportRun&)> closeOwnFiles;
+  // A report's own prompts after "Grupo", before the printer box (whose Esc goes back to the
+  // last of them), with their labels, drawn with the frame's, and the steps that clear their
+  // cells, run after the frame's.
+  std::vector<ItemReportStep> ownPrompts;
+  std::function<void(ItemReportRun&)> drawOwnLabels;
+  std::vector<std::function<void(ItemReportRun&)>> ownClearingSteps;
+  // Page header line 6; the frame's names the group and the report word.
+  std::function<void(ItemReportRun&)> printHeaderLine6;
   // Replacements of the frame's steps.
   ItemReportStep promptFrom;
   ItemReportStep promptTo;
@@ -121,8 +113,9 @@ PromptOutcome checkItemPrinter(ItemReportRun& run);
 // The walk of the range and the end of the printout.
 PromptOutcome printItemReport(ItemReportRun& run);
 
-// The nine header lines of a page.
+// The nine header lines of a page, and the frame's line 6 of them.
 void printItemReportHeader(ItemReportRun& run);
+void printItemHeaderLine6(ItemReportRun& run);
 // A counted body line: the page check first.
 void printReportLine(ItemReportRun& run, const PrintedLine& line);
 
@@ -133,6 +126,7 @@ struct ComponentLine {
   std::string unit;
   float quantity = 0;  // 0 for a free or missing component
   double linePrice = 0;
+  std::string number;  // the slot's seven characters, as stored
 };
 
 // How an ingredient's price is taken: rounded to four decimals, or as stored.

@@ -106,23 +106,23 @@ TEST_F(Walk, TheLinesOfAnItem) {
   const std::vector<Case> cases = {
       {superbasicReportKind(),
        IngredientPricing::rounded,
-       {{"1-01-0002", "RES" + std::string(42, ' '), "KG  ", 3, 1.2346},
-        {"4-01-0002", salsa, "LT  ", 2, 4.9692},
-        {"", "", "", 0, 0},
-        {"", "", "", 0, 0}}},
+       {{"1-01-0002", "RES" + std::string(42, ' '), "KG  ", 3, 1.2346, "1010002"},
+        {"4-01-0002", salsa, "LT  ", 2, 4.9692, "4010002"},
+        {"", "", "", 0, 0, "1010009"},
+        {"", "", "", 0, 0, "4010009"}}},
       {superbasicReportKind(),
        IngredientPricing::asStored,
-       {{"1-01-0002", "RES" + std::string(42, ' '), "KG  ", 3, 1.23456},
-        {"4-01-0002", salsa, "LT  ", 2, 4.9692},
-        {"", "", "", 0, 0},
-        {"", "", "", 0, 0}}},
+       {{"1-01-0002", "RES" + std::string(42, ' '), "KG  ", 3, 1.23456, "1010002"},
+        {"4-01-0002", salsa, "LT  ", 2, 4.9692, "4010002"},
+        {"", "", "", 0, 0, "1010009"},
+        {"", "", "", 0, 0, "4010009"}}},
       // In a básico a number of kind 4 is no ingredient.
       {basicReportKind(),
        IngredientPricing::rounded,
-       {{"1-01-0002", "RES" + std::string(42, ' '), "KG  ", 3, 1.2346},
-        {"", "", "", 0, 0},
-        {"", "", "", 0, 0},
-        {"", "", "", 0, 0}}},
+       {{"1-01-0002", "RES" + std::string(42, ' '), "KG  ", 3, 1.2346, "1010002"},
+        {"", "", "", 0, 0, "4010002"},
+        {"", "", "", 0, 0, "1010009"},
+        {"", "", "", 0, 0, "4010009"}}},
   };
   for (const Case& c : cases) {
     const std::vector<ComponentLine> lines = componentLines(catalogue, c.kind, item, c.pricing);
@@ -130,6 +130,7 @@ TEST_F(Walk, TheLinesOfAnItem) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
       SCOPED_TRACE(std::to_string(c.kind.kind) + " line " + std::to_string(i + 1));
       EXPECT_EQ(lines[i].quantity, c.lines[i].quantity);
+      EXPECT_EQ(lines[i].number, c.lines[i].number);
       if (c.lines[i].quantity == 0) continue;
       EXPECT_EQ(lines[i].shownNumber, c.lines[i].shownNumber);
       EXPECT_EQ(lines[i].description, c.lines[i].description);
