@@ -3,20 +3,15 @@
 // written out from the report's layout.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "basic/text.h"
 #include "common/screen_checks_test.h"
-#include "datafiles/basic_record.h"
-#include "datafiles/company_config.h"
-#include "datafiles/ingredient_record.h"
-#include "datafiles/menu_access_key.h"
 #include "datafiles/session_params.h"
+#include "tests/support/item_company.h"
 #include "tests/support/scripted_run.h"
 #include "tests/support/suite_fixture.h"
 
@@ -27,180 +22,19 @@ using testing::cellText;
 using testing::RunOutcome;
 using testing::ScriptedMachine;
 
-constexpr const char* kFiles[] = {"C:\\POS\\INS001.CST", "C:\\POS\\BAS001.CST",
-                                  "C:\\POS\\CON001.CST", "C:\\POS\\SPB001.CST",
-                                  "C:\\POS\\TEM001.CST", "C:\\POS\\PRE001.CST"};
+using testing::buildItemCompany;
+using testing::kEsc;
+using testing::Paper;
+using testing::Prices;
+using testing::printoutDifference;
+using testing::sp;
+using testing::spoolFiles;
+using testing::writeAccessKey;
 
-// ---------------------------------------------------------------------------------------------
-// The company.
-
-IngredientRecord ingredient(const char* number, const char* name, const char* unit, double price) {
-  IngredientRecord r = makeFreeSlot<IngredientRecord>(number);
-  r.setStatus(kStatusInUse);
-  r.setDescription(name);
-  r.setAnalysisUnit(unit);
-  r.setAnalysisPrice(price);
-  return r;
-}
-
-struct Slot {
-  const char* number;
-  float quantity;
-};
-
-BasicRecord item(const char* number, const char* name, const char* group, const char* unit,
-                 const std::vector<Slot>& slots) {
-  BasicRecord r = makeFreeSlot<BasicRecord>(number);
-  r.setStatus(kStatusInUse);
-  r.setDescription(name);
-  r.setGroup(group);
-  r.setAnalysisUnit(unit);
-  int s = 0;
-  for (const Slot& slot : slots) r.setComponent(++s, ComponentSlot{slot.number, slot.quantity});
-  return r;
-}
-
-template <class Record>
-std::string records(const std::vector<Record>& list) {
-  std::string bytes;
-  for (const Record& r : list) bytes += r.bytes();
-  return bytes;
-}
-
-struct Prices {
-  double resMolida = 1.23456;
-  double pollo = 2.5;
-  double sal = 0.00049;
-};
-
-// Raw material 2 × 5, labour and equipment 1 × 2; básicos 3 × 8, the file written up to record
-// 22 only; superbásicos 2 × 5.
-void buildCompany(ScriptedMachine& m, const Prices& prices = {}, float odd = 2) {
-  SessionParams session;
-  session.setCompanyRecord(1);
-  session.setCompanyNameLength(17);
-  session.raw.setText(7, 35, "EMPRESA DE PRUEBA");
-  session.setCapacities({2, 5, 1, 2, 1, 2, 3, 8, 1, 2, 2, 5});
-  session.setDay("15");
-  session.setMonthName("Mar");
-  session.setYear("24");
-  session.setIngredientFile("C:INS001.CST");
-  session.setCompanyConfigFile("C:TEM001.CST");
-  session.setBasicFile("C:BAS001.CST");
-  session.setRecipeFile("C:CON001.CST");
-  session.setParFile("C:PRE001.CST");
-  session.setSuperBasicFile("C:SPB001.CST");
-  m.writeFile("C:\\POS\\ARCCST.CST", session.bytes());
-
-  using I = IngredientRecord;
-  m.writeFile(
-      kFiles[0],
-      records<I>({makeCategoryHeader<I>("1010001", "CARNES"),
-                  ingredient("1010002", "RES MOLIDA", "KG", prices.resMolida),
-                  ingredient("1010003", "POLLO", "KG", prices.pollo), makeFreeSlot<I>("1010004"),
-                  ingredient("1010005", "SAL", "GR", prices.sal),
-                  makeCategoryHeader<I>("1020001", "VERDURAS"),
-                  ingredient("1020002", "CEBOLLA", "PZA", 3), makeFreeSlot<I>("1020003"),
-                  makeFreeSlot<I>("1020004"), makeFreeSlot<I>("1020005"),
-                  makeCategoryHeader<I>("2010001", "PERSONAL"),
-                  ingredient("2010002", "COCINERO", "HORA", 40),
-                  makeCategoryHeader<I>("3010001", "EQUIPO"),
-                  ingredient("3010002", "HORNO", "HORA", 12.5)}));
-
-  using B = BasicRecord;
-  const std::vector<Slot> twentyPollo(20, Slot{"1010003", 1});
-  const std::vector<Slot> sixPollo(6, Slot{"1010003", 1});
-  // Record 19 carries the bytes of another item: it is no item of its slot.
-  B stray =
-      item("4010002", "SALSA ROJA", "A", "LT", {{"1010002", 2}, {"1010003", 0.5f}, {"1010004", 3}});
-  m.writeFile(
-      kFiles[1],
-      records<B>({makeCategoryHeader<B>("4010001", "SALSAS"),
-                  item("4010002", "SALSA ROJA", "A", "LT",
-                       {{"1010002", odd},
-                        {"1010003", 0.5f},
-                        {"1010004", 3},
-                        {"1010005", 1234567},
-                        {"3010002", 0}}),
-                  item("4010003", "SALSA VERDE", "a", "LT", {{"1020002", 1}}),
-                  makeFreeSlot<B>("4010004"), item("4010005", "ADEREZO", "A", "LT", {}),
-                  item("4010006", "CALDO", "B", "LT", {{"1010003", 4}, {"2010002", 0.125f}}),
-                  makeFreeSlot<B>("4010007"), makeFreeSlot<B>("4010008"),
-                  // The second category's title record is free.
-                  makeFreeSlot<B>("4020001"), item("4020002", "PURE", "A", "KG", {{"1010003", 1}}),
-                  item("4020003", "GELATINA", "C", "PZA", {{"1020002", 2}}),
-                  item("4020004", "FLAN", "A", "PZA", twentyPollo),
-                  item("4020005", "TARTA", "A", "PZA",
-                       {{"1010002", 10}, {"1010003", 10000}, {"1010005", 100000}}),
-                  makeFreeSlot<B>("4020006"), makeFreeSlot<B>("4020007"),
-                  makeFreeSlot<B>("4020008"), makeCategoryHeader<B>("4030001", "POSTRES"),
-                  item("4030002", "PAY", "A", "PZA", {{"1010003", 1000.5f}}), stray,
-                  item("4030004", "PASTEL", "A", "PZA", sixPollo),
-                  item("4030005", "BROWNIE", "A", "PZA", {{"1020002", 0.5f}}),
-                  makeFreeSlot<B>("4030006")}));
-
-  m.writeFile(
-      kFiles[3],
-      records<B>({makeCategoryHeader<B>("5010001", "COMPUESTOS"),
-                  item("5010002", "PLATO MIXTO", "A", "KG",
-                       {{"4010006", 3}, {"1010002", 2}, {"4010004", 1}, {"4010003", 0.5f}}),
-                  makeFreeSlot<B>("5010003"),
-                  item("5010004", "ENSALADA", "a", "PZA", {{"1020002", 1}}),
-                  makeFreeSlot<B>("5010005"), makeCategoryHeader<B>("5020001", "OTROS"),
-                  item("5020002", "SOPA", "A", "LT", {{"4010002", 1}}), makeFreeSlot<B>("5020003"),
-                  makeFreeSlot<B>("5020004"), makeFreeSlot<B>("5020005")}));
-  m.writeFile(kFiles[2], "");
-  m.writeFile(kFiles[4], CompanyConfig().bytes());
-  m.writeFile(kFiles[5], "");
-}
-
-// The printouts of the run, oldest first.
-std::vector<std::string> spoolFiles(const ScriptedMachine& m) {
-  std::vector<std::filesystem::path> paths;
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(m.folder.path() / "LPT1", ec)) {
-    paths.push_back(entry.path());
-  }
-  std::sort(paths.begin(), paths.end());
-  std::vector<std::string> out;
-  for (const auto& path : paths) {
-    std::string host = path.string();
-    std::FILE* f = std::fopen(host.c_str(), "rb");
-    std::string bytes;
-    char buffer[4096];
-    for (std::size_t n; f && (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) {
-      bytes.append(buffer, n);
-    }
-    if (f) std::fclose(f);
-    out.push_back(bytes);
-  }
-  return out;
-}
+constexpr const auto& kFiles = testing::kItemFiles;
 
 // ---------------------------------------------------------------------------------------------
 // The paper, as the layout puts it.
-
-std::string sp(int n) {
-  return std::string(static_cast<std::size_t>(n), ' ');
-}
-
-const std::string kEsc = "\x1b!";
-
-struct Paper {
-  std::string bytes;
-  Paper& line(const std::string& text) {
-    bytes += text + "\r\n";
-    return *this;
-  }
-  Paper& lines(const std::vector<std::string>& texts) {
-    for (const std::string& t : texts) line(t);
-    return *this;
-  }
-  Paper& fill(int n) {
-    for (int i = 0; i < n; ++i) line("");
-    return *this;
-  }
-};
 
 std::vector<std::string> header(int page, bool superbasic, const std::string& group) {
   const std::string hoja = page < 10 ? "HOJA:   " + std::to_string(page) : "";
@@ -319,27 +153,8 @@ std::vector<std::string> brownie() {
           directCost("1.5000")};
 }
 
-// Where a printout differs first, for a readable failure.
-std::string firstDifference(const std::string& got, const std::string& want) {
-  std::size_t i = 0;
-  while (i < got.size() && i < want.size() && got[i] == want[i]) ++i;
-  std::size_t lineStart = want.rfind("\r\n", i);
-  lineStart = lineStart == std::string::npos ? 0 : lineStart + 2;
-  auto around = [&](const std::string& s) {
-    std::string part = s.substr(std::min(lineStart, s.size()), 160);
-    for (char& c : part) {
-      if (static_cast<unsigned char>(c) < 32) c = '~';
-    }
-    return part;
-  };
-  return "at byte " + std::to_string(i) + "\n got: " + around(got) + "\nwant: " + around(want);
-}
-
 void expectPrintout(const ScriptedMachine& m, const Paper& paper) {
-  const std::vector<std::string> spools = spoolFiles(m);
-  ASSERT_EQ(spools.size(), 1u);
-  EXPECT_EQ(spools[0].size(), paper.bytes.size());
-  EXPECT_TRUE(spools[0] == paper.bytes) << firstDifference(spools[0], paper.bytes);
+  EXPECT_EQ(printoutDifference(m, paper), "");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -353,7 +168,7 @@ constexpr std::string_view kWholeRange = "{Enter}{Enter}";
 // print nothing.
 TEST(BasAnlyt, TheWholeCatalogueOnTwoPages) {
   ScriptedMachine m;
-  buildCompany(m);
+  buildItemCompany(m);
   std::vector<std::string> before;
   for (const char* f : kFiles) before.push_back(m.readFile(f));
 
@@ -380,7 +195,7 @@ TEST(BasAnlyt, TheWholeCatalogueOnTwoPages) {
 // page 2.
 TEST(BasAnlyt, ADirectCostLineAsTheFiftyFirstLine) {
   ScriptedMachine m;
-  buildCompany(m);
+  buildItemCompany(m);
   ASSERT_FALSE(m.run("BASANLYT", std::string(kWholeRange) + "A1{Esc}").keysExhausted);
 
   Paper paper;
@@ -419,7 +234,7 @@ TEST(BasAnlyt, OnePagePrintouts) {
   for (const OnePageCase& c : cases) {
     SCOPED_TRACE(c.name);
     ScriptedMachine m;
-    buildCompany(m);
+    buildItemCompany(m);
     ASSERT_FALSE(m.run("BASANLYT", c.keys + "{Esc}").keysExhausted);
     Paper paper;
     paper.lines(header(1, false, c.group));
@@ -434,7 +249,7 @@ TEST(BasAnlyt, OnePagePrintouts) {
 // print head stands.
 TEST(BasAnlyt, AQuantityWiderThanItsMask) {
   ScriptedMachine m;
-  buildCompany(m, Prices{}, 200000000.0f);
+  buildItemCompany(m, Prices{}, 200000000.0f);
   ASSERT_FALSE(m.run("BASANLYT", "40100024010002{Enter}1{Esc}").keysExhausted);
   Paper paper;
   paper.lines(header(1, false, " "));
@@ -454,7 +269,7 @@ TEST(BasAnlyt, AQuantityWiderThanItsMask) {
 // after the cancelled one.
 TEST(BasAnlyt, ACancelMidWalk) {
   ScriptedMachine m;
-  buildCompany(m);
+  buildItemCompany(m);
   ASSERT_FALSE(
       m.run("BASANLYT", std::string(kWholeRange) + "{Enter}1{ahead}p{ahead}p{ahead}p{ahead}PC{Esc}")
           .keysExhausted);
@@ -467,7 +282,7 @@ TEST(BasAnlyt, ACancelMidWalk) {
 
 TEST(BasAnlyt, NothingPassingPrintsNothing) {
   ScriptedMachine m;
-  buildCompany(m);
+  buildItemCompany(m);
   RunOutcome waiting = m.run("BASANLYT", std::string(kWholeRange) + "Z1");
   ASSERT_TRUE(waiting.keysExhausted);
   EXPECT_TRUE(spoolFiles(m).empty());
@@ -481,7 +296,7 @@ TEST(BasAnlyt, NothingPassingPrintsNothing) {
 // nothing; "TOTAL GLOBAL" without its leading blank.
 TEST(SupAnlyt, TheWholeCatalogue) {
   ScriptedMachine m;
-  buildCompany(m);
+  buildItemCompany(m);
   ASSERT_FALSE(m.run("SUPANLYT", std::string(kWholeRange) + "{Enter}1{Esc}").keysExhausted);
   Paper paper;
   paper.lines(header(1, true, " ")).lines(title("COMPUESTOS"));
@@ -511,10 +326,10 @@ TEST(ItemReports, ABasicosDirectCostIsTheSuperbasicosUnitCost) {
        {Prices{}, Prices{1.00005, 0.33335, 0.00015}, Prices{7.77777, 123.45675, 0.0001499}}) {
     for (float odd : {2.0f, 0.3333f, 7.5f}) {
       ScriptedMachine bas;
-      buildCompany(bas, prices, odd);
+      buildItemCompany(bas, prices, odd);
       ASSERT_FALSE(bas.run("BASANLYT", "40100024010002{Enter}1{Esc}").keysExhausted);
       ScriptedMachine sup;
-      buildCompany(sup, prices, odd);
+      buildItemCompany(sup, prices, odd);
       ASSERT_FALSE(sup.run("SUPANLYT", "50200025020002{Enter}1{Esc}").keysExhausted);
       const std::vector<std::string> b = spoolFiles(bas);
       const std::vector<std::string> s = spoolFiles(sup);
@@ -543,7 +358,7 @@ TEST(ItemReports, UnprintableFiguresStillPrint) {
                       std::numeric_limits<float>::infinity(), 3e38f, -3e38f}) {
       for (const char* program : {"BASANLYT", "SUPANLYT"}) {
         ScriptedMachine m;
-        buildCompany(m, prices, odd);
+        buildItemCompany(m, prices, odd);
         ASSERT_FALSE(m.run(program, std::string(kWholeRange) + "{Enter}1{Esc}").keysExhausted);
         EXPECT_EQ(spoolFiles(m).size(), 1u) << program;
       }
@@ -636,7 +451,7 @@ TEST(ItemReportRequest, KeysCellsMessagesAndPrompts) {
   for (const RequestCase& c : cases) {
     SCOPED_TRACE(c.name);
     ScriptedMachine m;
-    buildCompany(m);
+    buildItemCompany(m);
     ASSERT_TRUE(m.run(c.program, c.keys).keysExhausted);
     const Screen& s = m.machine.screen;
     EXPECT_EQ(cellText(s, 7, 11, 29), c.from);
@@ -651,22 +466,11 @@ TEST(ItemReportRequest, KeysCellsMessagesAndPrompts) {
 TEST(ItemReportRequest, TheNameFragmentStandsBesideTheNumber) {
   for (const char* keys : {"{F8}SAL", "{Enter}{F8}SAL"}) {
     ScriptedMachine m;
-    buildCompany(m);
+    buildItemCompany(m);
     ASSERT_TRUE(m.run("BASANLYT", keys).keysExhausted);
     const int row = std::string(keys).starts_with("{Enter}") ? 9 : 7;
     EXPECT_EQ(cellText(m.machine.screen, row, 20, 51), "SAL" + sp(29)) << keys;
   }
-}
-
-void writeAccessKey(ScriptedMachine& m, int record, std::string_view key) {
-  std::string bytes;
-  for (int r = 1; r <= record; ++r) {
-    MenuAccessKey k;
-    k.setKeyStatus(kStatusInUse);
-    k.setAccessKey(r == record ? key : "     ");
-    bytes += k.bytes();
-  }
-  m.writeFile("C:\\POS\\PSWACC.CST", bytes);
 }
 
 // Each program reads its own record: a key there that is not typed ends it with the session
@@ -680,14 +484,14 @@ TEST(ItemReportProgram, EachReportHasItsOwnAccessKey) {
   for (const Case& c : {Case{"BASANLYT", 25, 28}, Case{"SUPANLYT", 28, 25}}) {
     SCOPED_TRACE(c.program);
     ScriptedMachine refused;
-    buildCompany(refused);
+    buildItemCompany(refused);
     writeAccessKey(refused, c.record, "ABCDE");
     EXPECT_FALSE(refused.run(c.program, "ABCDX").keysExhausted);
     EXPECT_EQ(testing::sessionFlagOf(refused), "1");
     EXPECT_TRUE(spoolFiles(refused).empty());
 
     ScriptedMachine admitted;
-    buildCompany(admitted);
+    buildItemCompany(admitted);
     writeAccessKey(admitted, c.other, "ABCDE");
     ASSERT_TRUE(admitted.run(c.program).keysExhausted);
     EXPECT_EQ(cellText(admitted.machine.screen, 23, 2, 12), " Número de ");
@@ -698,7 +502,7 @@ TEST(ItemReportProgram, EachReportHasItsOwnAccessKey) {
 // The inventory program runs once, before the title; later requests do not start it again.
 TEST(ItemReportProgram, StockAuxOncePerRun) {
   ScriptedMachine m(testing::tableWithSpies({"STOCKAUX"}));
-  buildCompany(m);
+  buildItemCompany(m);
   ASSERT_FALSE(m.run("BASANLYT", "{Enter}{Enter}Z1{Enter}{Enter}AC{Esc}").keysExhausted);
   const std::vector<std::string> log = testing::spyLog(m);
   ASSERT_EQ(log.size(), 1u);
@@ -708,7 +512,7 @@ TEST(ItemReportProgram, StockAuxOncePerRun) {
 // At a pause: the question on row 23 and the percentage of the last record shown.
 TEST(ItemReportProgram, ThePauseShowsTheRecordReached) {
   ScriptedMachine m;
-  buildCompany(m);
+  buildItemCompany(m);
   ASSERT_TRUE(
       m.run("BASANLYT", std::string(kWholeRange) + "{Enter}1{ahead}p{ahead}p{ahead}p{ahead}P")
           .keysExhausted);
@@ -728,7 +532,7 @@ TEST(ItemReportRequest, TheLastSlotOfAnyCapacities) {
   for (const Case& c :
        {Case{5, 100, "5050100"}, Case{99, 9999, "5999999"}, Case{1, 1, "5010001"}}) {
     ScriptedMachine m;
-    buildCompany(m);
+    buildItemCompany(m);
     SessionParams session(m.readFile("C:\\POS\\ARCCST.CST"));
     session.setCapacity(11, c.categories);
     session.setCapacity(12, c.items);
@@ -740,7 +544,7 @@ TEST(ItemReportRequest, TheLastSlotOfAnyCapacities) {
 
 TEST(ItemReportRequest, TheTitleAndLabelsOnce) {
   ScriptedMachine m;
-  buildCompany(m);
+  buildItemCompany(m);
   ASSERT_TRUE(m.run("SUPANLYT").keysExhausted);
   const Screen& s = m.machine.screen;
   EXPECT_EQ(cellText(s, 3, 3, 20), "Superbás analítico");
