@@ -62,6 +62,18 @@ OpenFile* openFileOf(Program& p, int number, Failure& failure, bool randomOnly =
   return f;
 }
 
+// Random files read and write through the machine's cache; a text output only tells it that its
+// file changed.
+void attachToRecordCache(Program& p, OpenFile& file) {
+  if (file.mode == OpenFile::Mode::Input) return;
+  file.cache = p.machine.records.attach(file.fd, file.mode != OpenFile::Mode::Random);
+}
+
+// A name about to be deleted, renamed or replaced names no cached file any more.
+void forgetCachedFile(Program& p, const fs::path& host) {
+  p.machine.records.forgetPath(host);
+}
+
 void openWith(Program& p, int number, std::string_view name, OpenFile::Mode mode, int flags,
               int recordLength, Here where) {
   withHandler<bool>(p, where, false, [&](Failure& failure) -> std::optional<bool> {
@@ -86,6 +98,7 @@ void openWith(Program& p, int number, std::string_view name, OpenFile::Mode mode
     file->hostPath = *host;
     file->dosName = std::string(name);
     file->recordLength = recordLength;
+    attachToRecordCache(p, *file);
     if (mode == OpenFile::Mode::Input) {
       char buffer[8192];
       for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) file->buffer.append(buffer, n);
@@ -189,16 +202,10 @@ std::string getRecord(Program& p, int number, long record, Here where) {
         }
         std::string bytes(static_cast<std::size_t>(f->recordLength), '\0');
         off_t offset = static_cast<off_t>(record - 1) * f->recordLength;
-        std::size_t done = 0;
-        while (done < bytes.size()) {
-          ssize_t n = ::pread(f->fd, bytes.data() + done, bytes.size() - done, offset + done);
-          if (n < 0 && errno == EINTR) continue;
-          if (n < 0) {
-            failure.error = dosErrorOfErrno(errno);
-            return std::nullopt;
-          }
-          if (n == 0) break;  // past the end: the rest stays zero bytes
-          done += static_cast<std::size_t>(n);
+        // Past the end of the file the bytes are zero.
+        if (!p.machine.records.read(f->cache.get(), f->fd, offset, bytes.data(), bytes.size())) {
+          failure.error = dosErrorOfErrno(errno);
+          return std::nullopt;
         }
         return bytes;
       });
@@ -221,10 +228,12 @@ void putRecord(Program& p, int number, long record, std::string_view data, Here 
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) {
         failure.error = n < 0 ? dosErrorOfErrno(errno) : dos_error::kDiskFull;
+        p.machine.records.changed(f->cache.get());
         return std::nullopt;
       }
       done += static_cast<std::size_t>(n);
     }
+    p.machine.records.wrote(f->cache.get(), offset, bytes);
     if (p.machine.afterRecordWrite) p.machine.afterRecordWrite(offset, bytes.size());
     return true;
   });
@@ -254,6 +263,7 @@ void writeText(Program& p, int number, std::string_view text, bool lineEnd, Here
     }
     std::string bytes(text);
     if (lineEnd) bytes += "\r\n";
+    p.machine.records.changed(f->cache.get());
     if (!writeAll(f->fd, bytes)) {
       failure.error = dosErrorOfErrno(errno);
       return std::nullopt;
@@ -333,11 +343,13 @@ bool endOfFile(Program& p, int number, Here where) {
 void closeFile(Program& p, int number) {
   ++p.machine.work;
   p.files.remove(number);
+  p.machine.records.fileTableChanged();
 }
 
 void closeAllFiles(Program& p) {
   ++p.machine.work;
   p.files.clear();
+  p.machine.records.fileTableChanged();
 }
 
 void flushFile(Program& p, int number, Here where) {
@@ -364,6 +376,7 @@ void deleteFile(Program& p, std::string_view name, Here where) {
   withHandler<bool>(p, where, false, [&](Failure& failure) -> std::optional<bool> {
     auto host = hostPathOf(p, name, failure);
     if (!host) return std::nullopt;
+    forgetCachedFile(p, *host);
     if (::unlink(host->c_str()) != 0) {
       failure.error = dosErrorOfErrno(errno);
       return std::nullopt;
@@ -387,6 +400,7 @@ void renameFile(Program& p, std::string_view from, std::string_view to, Here whe
       failure.error = dos_error::kFileAlreadyExists;
       return std::nullopt;
     }
+    forgetCachedFile(p, *source);
     if (::rename(source->c_str(), target->c_str()) != 0) {
       failure.error = dosErrorOfErrno(errno);
       return std::nullopt;
@@ -416,6 +430,8 @@ void replaceFile(Program& p, std::string_view from, std::string_view over, Here 
       ::fsync(fd);
       ::close(fd);
     }
+    forgetCachedFile(p, *source);
+    forgetCachedFile(p, *target);
     if (::rename(source->c_str(), target->c_str()) != 0) {
       failure.error = dosErrorOfErrno(errno);
       return std::nullopt;
@@ -429,6 +445,7 @@ void replaceFile(Program& p, std::string_view from, std::string_view over, Here 
         ::close(file->fd);
         file->fd = newFd;
         file->hostPath = *target;
+        attachToRecordCache(p, *file);
       }
     }
     return true;
@@ -452,12 +469,14 @@ int deleteMatching(Program& p, std::string_view pattern) {
     for (fs::directory_iterator it(*host, ec), end; !ec && it != end; it.increment(ec)) {
       if (!it->is_regular_file(ec)) continue;
       if (matchesPattern(namePattern, upperAscii(it->path().filename().string()))) {
+        forgetCachedFile(p, it->path());
         if (::unlink(it->path().c_str()) == 0) ++deleted;
       }
     }
     return deleted;
   }
   auto host = resolveDosPath(p.machine.dos, pattern, error);
+  if (host) forgetCachedFile(p, *host);
   return host && ::unlink(host->c_str()) == 0 ? 1 : 0;
 }
 

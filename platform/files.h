@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/record_cache.h"
+
 namespace costos {
 
 struct Program;
@@ -22,6 +24,8 @@ struct OpenFile {
   std::filesystem::path hostPath;
   std::string dosName;
   int recordLength = 128;
+  // The file's entry in the machine's record cache (none for a file opened for input).
+  std::shared_ptr<CachedFile> cache;
   // Text input: bytes read ahead and whether the file has no more.
   std::string buffer;
   std::size_t bufferPos = 0;

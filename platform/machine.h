@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/console.h"
+#include "platform/record_cache.h"
 #include "platform/screen.h"
 
 namespace costos {
@@ -57,6 +58,8 @@ struct Machine {
   // A password was accepted during this run. A PC that was switched off forgot its session, so an
   // open-session mark left on disk by a run that died must not let the next run skip the login.
   bool loginAccepted = false;
+  // The random files' bytes and generations, shared by every handle of every program of the run.
+  RecordCache records;
   // Tests: called after each record write that reached the file in full, with its byte offset
   // and length, so that a test can stop the process between two writes. Empty in a real run.
   std::function<void(std::int64_t offset, std::size_t length)> afterRecordWrite;

@@ -171,6 +171,9 @@ void endProgram(Program&) {
 ShellResult runProgramByUser(Machine& m, std::string_view name, std::string_view directory) {
   const ProgramInfo* info = findInstalled(m, name);
   if (!info) return ShellResult::NotFound;
+  // What was written to the folder before the user started this program was written behind the
+  // runtime: the run starts with nothing cached.
+  m.records.clear();
   std::string start = directory.empty() ? std::string(kStartDirectory) : std::string(directory);
   makeDirectory(m.dos, start);
   changeDirectory(m.dos, start);

@@ -125,6 +125,11 @@ void sortKit(Program& p, std::string_view parameters, int& returnCode, long& cou
     returnCode = sortkit_code::kBadParameters;
     return;
   }
+  // The kit puts a new file in the place of the old: nothing cached of the old one may stay.
+  int error = 0;
+  if (auto host = resolveDosPath(p.machine.dos, parsed->input, error)) {
+    p.machine.records.forgetPath(*host);
+  }
   returnCode = sortFile(p.machine, *parsed, count);
 }
 

@@ -1,0 +1,158 @@
+#include "platform/record_cache.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "platform/program.h"
+
+namespace costos {
+
+namespace {
+
+std::int64_t nanoseconds(const struct timespec& t) {
+  return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+FileIdentity identityOf(const struct stat& st) {
+  return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
+// Reads `length` bytes at `offset`; what lies past the end of the file is zero bytes.
+bool readStraight(int fd, std::int64_t offset, char* out, std::size_t length) {
+  std::size_t done = 0;
+  while (done < length) {
+    ssize_t n = ::pread(fd, out + done, length - done, static_cast<off_t>(offset) + done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  std::memset(out + done, 0, length - done);
+  return true;
+}
+
+}  // namespace
+
+std::shared_ptr<CachedFile> RecordCache::attach(int fd, bool writes) {
+  ++counter_;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return nullptr;
+  const CachedFile::Stamp stamp{static_cast<std::int64_t>(st.st_size), nanoseconds(st.st_mtim),
+                                nanoseconds(st.st_ctim)};
+  std::shared_ptr<CachedFile>& entry = files_[identityOf(st)];
+  if (!entry) {
+    entry = std::make_shared<CachedFile>(identityOf(st));
+    renew(*entry);
+  } else if (writes || entry->stamp_ != stamp) {
+    dropBlocks(*entry);
+    renew(*entry);
+  }
+  entry->stamp_ = stamp;
+  if (writes) entry->stamp_.reset();
+  return entry;
+}
+
+bool RecordCache::read(CachedFile* file, int fd, std::int64_t offset, char* out,
+                       std::size_t length) {
+  if (!file || file->detached_ || bypassed_ || offset < 0 ||
+      offset + static_cast<std::int64_t>(length) > kCachedOffsetLimit) {
+    return readStraight(fd, offset, out, length);
+  }
+  while (length > 0) {
+    const auto index = static_cast<std::size_t>(offset) / kBlockSize;
+    const auto within = static_cast<std::size_t>(offset) % kBlockSize;
+    const std::size_t take = std::min(length, kBlockSize - within);
+    const char* bytes = block(*file, fd, index);
+    if (!bytes) return false;
+    std::memcpy(out, bytes + within, take);
+    out += take;
+    offset += static_cast<std::int64_t>(take);
+    length -= take;
+  }
+  return true;
+}
+
+void RecordCache::wrote(CachedFile* file, std::int64_t offset, std::string_view bytes) {
+  ++counter_;
+  if (!file) return;
+  renew(*file);
+  file->stamp_.reset();
+  while (!bytes.empty() && offset >= 0) {
+    const auto index = static_cast<std::size_t>(offset) / kBlockSize;
+    const auto within = static_cast<std::size_t>(offset) % kBlockSize;
+    const std::size_t take = std::min(bytes.size(), kBlockSize - within);
+    if (index < file->blocks_.size() && file->blocks_[index]) {
+      std::memcpy(file->blocks_[index].get() + within, bytes.data(), take);
+    }
+    offset += static_cast<std::int64_t>(take);
+    bytes.remove_prefix(take);
+  }
+}
+
+void RecordCache::changed(CachedFile* file) {
+  ++counter_;
+  if (!file) return;
+  dropBlocks(*file);
+  renew(*file);
+  file->stamp_.reset();
+}
+
+void RecordCache::forgetPath(const std::filesystem::path& host) {
+  ++counter_;
+  struct stat st {};
+  if (::stat(host.c_str(), &st) != 0) return;
+  auto it = files_.find(identityOf(st));
+  if (it == files_.end()) return;
+  CachedFile& file = *it->second;
+  dropBlocks(file);
+  renew(file);
+  file.detached_ = true;
+  files_.erase(it);
+}
+
+void RecordCache::clear() {
+  ++counter_;
+  for (auto it = files_.begin(); it != files_.end();) {
+    CachedFile& file = *it->second;
+    dropBlocks(file);
+    renew(file);
+    file.stamp_.reset();
+    it = it->second.use_count() == 1 ? files_.erase(it) : std::next(it);
+  }
+  derived_.clear();
+}
+
+const char* RecordCache::block(CachedFile& file, int fd, std::size_t index) {
+  if (index < file.blocks_.size() && file.blocks_[index]) return file.blocks_[index].get();
+  if (cachedBytes_ + kBlockSize > kCachedBytesLimit) {
+    for (auto& [identity, other] : files_) dropBlocks(*other);
+    dropBlocks(file);
+  }
+  auto bytes = std::make_unique_for_overwrite<char[]>(kBlockSize);
+  if (!readStraight(fd, static_cast<std::int64_t>(index * kBlockSize), bytes.get(), kBlockSize)) {
+    return nullptr;
+  }
+  if (index >= file.blocks_.size()) file.blocks_.resize(index + 1);
+  file.blocks_[index] = std::move(bytes);
+  cachedBytes_ += kBlockSize;
+  return file.blocks_[index].get();
+}
+
+void RecordCache::dropBlocks(CachedFile& file) {
+  for (auto& bytes : file.blocks_) {
+    if (bytes) cachedBytes_ -= kBlockSize;
+  }
+  file.blocks_.clear();
+}
+
+std::optional<FileVersion> openFileVersion(Program& p, int number) {
+  const OpenFile* f = p.files.find(number);
+  if (!f || f->mode != OpenFile::Mode::Random || !f->cache) return std::nullopt;
+  return FileVersion{f->cache->identity(), f->cache->generation(), f->recordLength};
+}
+
+}  // namespace costos
