@@ -14,6 +14,7 @@
 #include "platform/scripted_console.h"
 #include "platform/signals.h"
 #include "platform/terminal_console.h"
+#include "session/costsys.h"
 
 namespace {
 
@@ -27,6 +28,14 @@ int usage(const costos::ProgramTable& table) {
   return 2;
 }
 
+// A costing program started by hand finds its company through the login; without one there is
+// nothing to log in to, and nothing is opened or written.
+bool companyFound(const costos::ProgramTable& table, const std::filesystem::path& root) {
+  costos::ScriptedConsole noKeyboard;
+  costos::Machine machine(noKeyboard, table, root);
+  return costos::companyInstalled(machine);
+}
+
 // --has-company: 0 when the machine folder holds a company, 1 when it does not (the start script
 // then installs one), 3 when another session holds the folder. Nothing is shown or asked.
 int hasCompany(const costos::ProgramTable& table) {
@@ -36,9 +45,7 @@ int hasCompany(const costos::ProgramTable& table) {
     std::cerr << "La carpeta " << root.string() << " está en uso por otra sesión.\n";
     return 3;
   }
-  costos::ScriptedConsole noKeyboard;
-  costos::Machine machine(noKeyboard, table, root);
-  return costos::companyInstalled(machine) ? 0 : 1;
+  return companyFound(table, root) ? 0 : 1;
 }
 
 }  // namespace
@@ -73,6 +80,11 @@ int main(int argc, char** argv) {
     std::cerr << "La carpeta " << root.string() << " está en uso por otra sesión.\n";
     return 1;
   }
+  if (costos::startsAfterLogin(table, name) && !companyFound(table, root)) {
+    std::cerr << "La carpeta " << root.string()
+              << " no tiene ninguna empresa: ./run instala el sistema y crea una.\n";
+    return 1;
+  }
   std::unique_ptr<costos::TerminalConsole> console;
   try {
     console = std::make_unique<costos::TerminalConsole>();
@@ -88,7 +100,7 @@ int main(int argc, char** argv) {
   }
   costos::ShellResult result = costos::ShellResult::EndedByError;
   try {
-    result = costos::runProgramByUser(machine, name, startDir);
+    result = costos::runProgramByUser(machine, name, startDir, costos::loginThenRun);
   } catch (const costos::KeysExhausted&) {
     // The keyboard closed (standard input at its end): no key can ever come.
   }

@@ -22,6 +22,7 @@ namespace {
 
 constexpr std::string_view kStockAuxPath = "\\STKSYS2\\STOCKAUX";
 constexpr std::string_view kBusyText = "pd...";
+constexpr std::size_t kScreenColumns = 80;
 
 // The access-key box, rows 6-10 from column 57, and its input cell.
 constexpr int kKeyBoxTop = 6;
@@ -207,6 +208,8 @@ ErrorHandler makeRuntimeErrorHandler(RuntimeErrorStyle style) {
       return ErrorAnswer::Continue;
     }
     if (style.errorColour) setStyleColour(p, *style.errorColour);
+    // The row is blanked first: a longer message that stood there must not show past the end.
+    printAt(p, style.row, 1, std::string(kScreenColumns, ' '));
     write(runtimeErrorText(error, line));
     if (style.waitAfterError) readKey(p);
     closeAllFiles(p);

@@ -9,10 +9,10 @@
 namespace costos {
 
 void registerDataFilePrograms(ProgramTable& table) {
-  table.add("DBMAKE", runDbMake, {"\\COSTSYS2"});
-  table.add("DBMAKE5K", runDbMake5K, {"\\COSTSYS2"});
-  table.add("DBMAKE5C", runDbMake5C, {"\\COSTSYS2"});
-  table.add("NEWBASE", runNewBase, {"\\COSTSYS2"});
+  table.add("DBMAKE", runDbMake, {"\\COSTSYS2"}, UserStart::asIs);
+  table.add("DBMAKE5K", runDbMake5K, {"\\COSTSYS2"}, UserStart::asIs);
+  table.add("DBMAKE5C", runDbMake5C, {"\\COSTSYS2"}, UserStart::asIs);
+  table.add("NEWBASE", runNewBase, {"\\COSTSYS2"}, UserStart::asIs);
   table.add("CAPUSAGE", runCapUsage, {"\\COSTSYS2"});
   table.add("COSTPARM", runCostParm, {"\\COSTSYS2"});
   table.add("EXPINGR", runExpIngr, {"\\COSTSYS2"});

@@ -1,46 +1,64 @@
 #include "outside/programs.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "outside/consoletest.h"
 #include "outside/suite_creation.h"
 #include "outside/suite_standins.h"
+#include "platform/output.h"
+#include "platform/program.h"
 
 namespace costos {
 
 namespace {
 
-// The inventory system's checks: nothing is exchanged, the caller goes on when they return.
-void runStockAux(Program&) {}
+// The inventory system's check before a costing program's main screen: nothing is exchanged,
+// but like any DOS program it leaves a screen of its own behind, here a clear one (7 on 0,
+// cursor home), so that the caller's screen never shows what stood there before.
+void runStockAux(Program& p) {
+  setColor(p, 7, 0);
+  clearScreen(p);
+}
+// The inventory system's check at the suite's start: the caller goes on when it returns.
 void runInvCheck(Program&) {}
 // The inventory system's IVA-rate tables: the rates stay as they are.
 void runIvaTabs(Program&) {}
 
+// What stands in for another system starts as it is: it never opens the company for itself.
+void standIn(ProgramTable& table, std::string name, ProgramEntry entry,
+             std::vector<std::string> directories) {
+  table.add(std::move(name), entry, std::move(directories), UserStart::asIs);
+}
+
 }  // namespace
 
 void registerOutsidePrograms(ProgramTable& table) {
-  table.add("STOCKAUX", runStockAux, {"\\STKSYS2", "\\STKSYS"});
-  table.add("INVCHECK", runInvCheck, {"\\STKSYS2", "\\STKSYS"});
-  table.add("IVATABS", runIvaTabs, {"\\STKSYS2"});
-  table.add("CONSOLETEST", runConsoleTest, {"\\COSTSYS2"});
+  standIn(table, "STOCKAUX", runStockAux, {"\\STKSYS2", "\\STKSYS"});
+  standIn(table, "INVCHECK", runInvCheck, {"\\STKSYS2", "\\STKSYS"});
+  standIn(table, "IVATABS", runIvaTabs, {"\\STKSYS2"});
+  standIn(table, "CONSOLETEST", runConsoleTest, {"\\COSTSYS2"});
   // The sibling systems the suite menu starts, and what the suite and the costing entry run.
-  table.add("STKSYS", runStkSys, {"\\STKSYS2"});
-  table.add("BUYSYS", runBuySys, {"\\BUYSYS2"});
-  table.add("TILLSYS", runTillSys, {"\\TILLSYS"});
-  table.add("PRODSYS", runProdSys, {"\\PRODSYS2"});
-  table.add("PCHSYS", runPchSys, {"\\PCHSYS"});
-  table.add("TILLTEXT", runTillText, {"\\TILLSYS"});
-  table.add("POSBATCH", runPosBatchStandIn, {"\\POS"});
-  table.add("SAVEALL", runSaveAll, {"\\POS"});
-  table.add("SUITEPWD", runSuitePwd, {"\\COSTSYS2"});
+  standIn(table, "STKSYS", runStkSys, {"\\STKSYS2"});
+  standIn(table, "BUYSYS", runBuySys, {"\\BUYSYS2"});
+  standIn(table, "TILLSYS", runTillSys, {"\\TILLSYS"});
+  standIn(table, "PRODSYS", runProdSys, {"\\PRODSYS2"});
+  standIn(table, "PCHSYS", runPchSys, {"\\PCHSYS"});
+  standIn(table, "TILLTEXT", runTillText, {"\\TILLSYS"});
+  standIn(table, "POSBATCH", runPosBatchStandIn, {"\\POS"});
+  standIn(table, "SAVEALL", runSaveAll, {"\\POS"});
+  standIn(table, "SUITEPWD", runSuitePwd, {"\\COSTSYS2"});
   // What the suite database creation starts of the sibling systems, and the installation.
-  table.add("TILLDB", runTillDb, {"\\TILLSYS"});
-  table.add("STKDB", runStkDb, {"\\STKSYS2"});
-  table.add("TILLSTP1", runTillStp1, {"\\TILLSYS"});
-  table.add("PCHDB", runPchDb, {"\\PCHSYS"});
-  table.add("TILLSTP2", runTillStp2, {"\\TILLSYS"});
-  table.add("STOCKST1", runStockSt1, {"\\STKSYS2"});
-  table.add("TILLSTP3", runTillStp3, {"\\TILLSYS"});
-  table.add("STOCKST2", runStockSt2, {"\\STKSYS2"});
-  table.add("INSTALAR", runInstalar, {"\\"});
+  standIn(table, "TILLDB", runTillDb, {"\\TILLSYS"});
+  standIn(table, "STKDB", runStkDb, {"\\STKSYS2"});
+  standIn(table, "TILLSTP1", runTillStp1, {"\\TILLSYS"});
+  standIn(table, "PCHDB", runPchDb, {"\\PCHSYS"});
+  standIn(table, "TILLSTP2", runTillStp2, {"\\TILLSYS"});
+  standIn(table, "STOCKST1", runStockSt1, {"\\STKSYS2"});
+  standIn(table, "TILLSTP3", runTillStp3, {"\\TILLSYS"});
+  standIn(table, "STOCKST2", runStockSt2, {"\\STKSYS2"});
+  standIn(table, "INSTALAR", runInstalar, {"\\"});
 }
 
 }  // namespace costos

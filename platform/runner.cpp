@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/dos_paths.h"
 #include "platform/signals.h"
@@ -40,7 +41,7 @@ const ProgramInfo* findInstalled(const Machine& m, std::string_view path) {
 // Runs a program and whatever RUN or CHAIN puts in its place, one after the other, so a user
 // who goes round the menus a thousand times never grows the stack.
 ShellResult runInPlace(Machine& m, const ProgramInfo* info, StartedBy by,
-                       std::shared_ptr<std::string> input) {
+                       std::shared_ptr<std::string> input, LoginGate gate = nullptr) {
   FileTable handedFiles;
   std::string handedRecord;
   while (true) {
@@ -51,7 +52,12 @@ ShellResult runInPlace(Machine& m, const ProgramInfo* info, StartedBy by,
     handedFiles = FileTable{};
     handedRecord.clear();
     try {
-      info->entry(p);
+      if (gate) {
+        // The login runs in the program's place and ends by RUN of the program itself.
+        std::exchange(gate, nullptr)(p, info->name);
+      } else {
+        info->entry(p);
+      }
       return ShellResult::Ended;
     } catch (const ProgramEnd&) {
       return p.endedByError ? ShellResult::EndedByError : ShellResult::Ended;
@@ -90,13 +96,14 @@ void replaceBy(Program& p, std::string_view name, bool isChain, std::source_loca
 
 }  // namespace
 
-void ProgramTable::add(std::string name, ProgramEntry entry, std::vector<std::string> dirs) {
+void ProgramTable::add(std::string name, ProgramEntry entry, std::vector<std::string> dirs,
+                       UserStart userStart) {
   for (auto& d : dirs) {
     d = upperAscii(d);
     while (d.size() > 1 && d.back() == '\\') d.pop_back();
   }
   std::string key = upperAscii(name);
-  programs_[key] = ProgramInfo{key, entry, std::move(dirs)};
+  programs_[key] = ProgramInfo{key, entry, std::move(dirs), userStart};
 }
 
 const ProgramInfo* ProgramTable::find(std::string_view rawPath) const {
@@ -168,7 +175,13 @@ void endProgram(Program&) {
   throw ProgramEnd{};
 }
 
-ShellResult runProgramByUser(Machine& m, std::string_view name, std::string_view directory) {
+bool startsAfterLogin(const ProgramTable& table, std::string_view name) {
+  const ProgramInfo* info = table.find(name);
+  return info && info->userStart == UserStart::afterLogin;
+}
+
+ShellResult runProgramByUser(Machine& m, std::string_view name, std::string_view directory,
+                             LoginGate gate) {
   const ProgramInfo* info = findInstalled(m, name);
   if (!info) return ShellResult::NotFound;
   // What was written to the folder before the user started this program was written behind the
@@ -179,7 +192,8 @@ ShellResult runProgramByUser(Machine& m, std::string_view name, std::string_view
   changeDirectory(m.dos, start);
   int error = 0;
   if (auto parsed = parseDosPath(m.dos, start, error)) m.dos.currentDrive = parsed->drive;
-  return runInPlace(m, info, StartedBy::User, nullptr);
+  if (info->userStart != UserStart::afterLogin) gate = nullptr;
+  return runInPlace(m, info, StartedBy::User, nullptr, gate);
 }
 
 }  // namespace costos

@@ -13,16 +13,29 @@ namespace costos {
 
 using ProgramEntry = void (*)(Program&);
 
+// How a program begins when the user starts it (by name or through a link named after it) rather
+// than another program of the same run: after the costing login, as every program that reads
+// the company's data files and has no gate of its own does; or as it is (the installation, the
+// suite menu, the costing entry, the administration programs behind their own passwords and
+// the sibling systems' stand-ins).
+enum class UserStart { afterLogin, asIs };
+
 struct ProgramInfo {
   std::string name;
   ProgramEntry entry = nullptr;
   // Directories the program is installed in ("\COSTSYS2"); a path naming another finds nothing.
   std::vector<std::string> directories;
+  UserStart userStart = UserStart::afterLogin;
 };
+
+// The login a program started by the user passes first: it ends the run when refused, and
+// otherwise ends by RUN of `program`.
+using LoginGate = void (*)(Program& p, std::string_view program);
 
 class ProgramTable {
  public:
-  void add(std::string name, ProgramEntry entry, std::vector<std::string> directories);
+  void add(std::string name, ProgramEntry entry, std::vector<std::string> directories,
+           UserStart userStart = UserStart::afterLogin);
   // A program path as the programs write it: "\COSTSYS2\RCPEDIT", "C:\POS\MAINMENU.EXE",
   // "MAINMENU", "POSBATCH.BAT". Names match without regard to case.
   const ProgramInfo* find(std::string_view path) const;
@@ -49,7 +62,11 @@ void chain(Program& p, std::string_view name,
 
 // Runs a program as the user started it, with whatever replaces it, until the last one ends. The
 // machine starts on C: in "\POS", or in `directory` when one is given (for the programs run by
-// hand in the older costing directory).
-ShellResult runProgramByUser(Machine& m, std::string_view name, std::string_view directory = {});
+// hand in the older costing directory). With a `gate`, a program that starts after the login
+// passes it first.
+ShellResult runProgramByUser(Machine& m, std::string_view name, std::string_view directory = {},
+                             LoginGate gate = nullptr);
+// Whether the named program passes the login when the user starts it.
+bool startsAfterLogin(const ProgramTable& table, std::string_view name);
 
 }  // namespace costos

@@ -29,7 +29,7 @@ constexpr int kCostingPrinterWidth = 150;
 
 }  // namespace
 
-void runCostSys(Program& p) {
+void openCostingSession(Program& p) {
   ScreenKit kit = loginScreenKit();
   Session session;
   std::string colorSet = readColorSet(p).text();
@@ -46,7 +46,16 @@ void runCostSys(Program& p) {
   writeSessionParams(p, session.values);
   clearSessionFlag(p);
   closeAllFiles(p);
+}
+
+void runCostSys(Program& p) {
+  openCostingSession(p);
   runProgram(p, kCostingMenu);
+}
+
+void loginThenRun(Program& p, std::string_view program) {
+  openCostingSession(p);
+  runProgram(p, program);
 }
 
 }  // namespace costos

@@ -1,6 +1,7 @@
 // FIRMEDIT: the administrator changes the company name and the system password in a company
-// configuration file named by hand ("TEM002.CST"). Only a file that exists is opened: a mistyped
-// name would otherwise leave an empty configuration file behind.
+// configuration file named by hand ("TEM002.CST"). Only a file that exists and bears a company
+// configuration's name is opened: a mistyped name would otherwise leave an empty configuration
+// file behind.
 #include <string>
 
 #include "basic/dates.h"
@@ -12,11 +13,13 @@
 #include "datafiles/company_config.h"
 #include "datafiles/data_file_names.h"
 #include "platform/clock.h"
+#include "platform/dos_paths.h"
 #include "platform/files.h"
 #include "platform/output.h"
 #include "platform/program.h"
 #include "session/admin_files.h"
 #include "session/admin_programs.h"
+#include "session/siteparm.h"
 
 namespace costos {
 
@@ -50,6 +53,15 @@ void drawScreen(Program& p, ScreenKit2& kit) {
   color14on4(p);
   writeAt(p, kit, kFileRow, 2, "TEMxxx.CST");
   writeAt(p, kit, kFileRow, kValueColumn, std::string(kFileLength, ' '));
+}
+
+// [d:]TEMccc.CST: only a company configuration is edited here. Any other file (an ingredient
+// file, say) would have its record 1 read as a name and a password and written back changed.
+bool isCompanyConfigName(std::string_view name) {
+  if (name.size() >= 2 && name[1] == ':') name.remove_prefix(2);
+  const std::string upper = upperAscii(name);
+  return upper.size() == 10 && upper.starts_with("TEM") && upper.ends_with(".CST") &&
+         validCompanyCode(name.substr(3, 3));
 }
 
 // The name and the password of the open file; returns when it is saved or left.
@@ -118,7 +130,7 @@ void runFirmEdit(Program& p) {
     }
     color14on1(p);
     writeAt(p, kit, kFileRow, kValueColumn, padRight(fileName, kFileLength));
-    if (!fileExists(p, trimRight(fileName))) {
+    if (!isCompanyConfigName(trimRight(fileName)) || !fileExists(p, trimRight(fileName))) {
       msgNotFoundV2(p, kit);
       continue;
     }

@@ -107,6 +107,12 @@ std::string readHiddenKeys(Program& p, int count) {
   return typed;
 }
 
+// A password of blanks was never chosen (a configuration never written, emptied or cut short):
+// four blanks typed must not open the company.
+bool passwordMatches(std::string_view typed, std::string_view stored) {
+  return typed == stored && !trimRight(stored).empty();
+}
+
 [[noreturn]] void endLogin(Program& p) {
   setColor(p, 7, 0);
   closeAllFiles(p);
@@ -239,7 +245,7 @@ void askPassword(Program& p, ScreenKit& kit, LoginProgram program, std::string_v
     printAt(p, 3, 21, " ");
     locate(p, 3, 21);
     setCursorShown(p, true);
-    if (readHiddenKeys(p, kPasswordLength) == password) {
+    if (passwordMatches(readHiddenKeys(p, kPasswordLength), password)) {
       p.machine.loginAccepted = true;
       setColor(p, kLight, kGrey);
       for (int row = 2; row <= 4; ++row) printAt(p, row, 62, std::string(16, ' '));

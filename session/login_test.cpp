@@ -83,6 +83,33 @@ TEST(Login, PasswordInTwoTries) {
   }
 }
 
+// A configuration whose password was never chosen holds blanks there, or nothing at all: four
+// blanks typed open nothing.
+TEST(Login, APasswordOfBlanksNeverMatches) {
+  struct Case {
+    const char* what;
+    std::string config;  // bytes 1-63 of the configuration record, or fewer
+  };
+  const std::string name = std::string(testing::kTestCompanyName);
+  const Case cases[] = {
+      {"four blanks stored", name + std::string(59 - name.size(), ' ') + "    "},
+      {"a record cut before the password", name},
+      {"an empty configuration", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char* program : {"MAINMENU", "COSTSYS"}) {
+      LoginMachine l;
+      l.m.writeFile("C:\\POS\\SISTEMA.CST", "0");
+      l.m.writeFile("C:\\POS\\TEM001.CST", c.config);
+      auto outcome = l.m.run(program, std::string(kNotices) + "        ");
+      EXPECT_FALSE(outcome.keysExhausted) << program;
+      EXPECT_EQ(l.m.bells(), 2u) << program;
+      EXPECT_FALSE(waitsAtDate(l)) << program;
+    }
+  }
+}
+
 TEST(Login, PasswordScreenAfterOneRefusal) {
   LoginMachine l;
   auto outcome = l.m.run("MAINMENU", std::string(kNotices) + "ZZZZ");

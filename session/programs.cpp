@@ -13,10 +13,10 @@ namespace costos {
 
 void registerSessionPrograms(ProgramTable& table) {
   // The suite menu lies in the data directory; every start by bare name finds it.
-  table.add("MAINMENU", runMainMenu, {"\\POS"});
-  table.add("COSTSYS", runCostSys, {"\\COSTSYS2"});
-  table.add("SITEPARM", runSiteParm, {"\\COSTSYS2"});
-  table.add("STEPINIT", runStepInit, {"\\COSTSYS2"});
+  table.add("MAINMENU", runMainMenu, {"\\POS"}, UserStart::asIs);
+  table.add("COSTSYS", runCostSys, {"\\COSTSYS2"}, UserStart::asIs);
+  table.add("SITEPARM", runSiteParm, {"\\COSTSYS2"}, UserStart::asIs);
+  table.add("STEPINIT", runStepInit, {"\\COSTSYS2"}, UserStart::asIs);
   // The older programs reach the costing menu through "\COSTSYS\".
   table.add("COSTNAV", runCostNav, {"\\COSTSYS2", "\\COSTSYS"});
   table.add("COSTNAVB", runCostNavB, {"\\COSTSYS2"});
@@ -27,10 +27,10 @@ void registerSessionPrograms(ProgramTable& table) {
   table.add("BKUPSTMP", runBkupStmp, {"\\COSTSYS2"});
   table.add("ONCERUN", runOnceRun, {"\\COSTSYS2"});
   table.add("REFINIT", runRefInit, {"\\COSTSYS2"});
-  table.add("ACCKEYS", runAccKeys, {"\\COSTSYS2"});
-  table.add("PWDSETUP", runPwdSetup, {"\\COSTSYS2"});
-  table.add("FIRMEDIT", runFirmEdit, {"\\COSTSYS2"});
-  table.add("CODRESET", runCodReset, {"\\COSTSYS2"});
+  table.add("ACCKEYS", runAccKeys, {"\\COSTSYS2"}, UserStart::asIs);
+  table.add("PWDSETUP", runPwdSetup, {"\\COSTSYS2"}, UserStart::asIs);
+  table.add("FIRMEDIT", runFirmEdit, {"\\COSTSYS2"}, UserStart::asIs);
+  table.add("CODRESET", runCodReset, {"\\COSTSYS2"}, UserStart::asIs);
 }
 
 }  // namespace costos

@@ -143,6 +143,25 @@ TEST(FirmEdit, OpensOnlyAFileThatExists) {
   EXPECT_EQ(b.row(23).substr(1, 11), "Invalido...");
 }
 
+TEST(FirmEdit, OpensOnlyACompanyConfigurationByName) {
+  // Files that exist but are no company configuration: their record 1 is never read or written.
+  for (std::string_view name : {"INS001.CST", "CON001.CST", "CORVAL.CST", "TEM001.STK",
+                                "TEM0011CST", "XTEM01.CST", "TEM01X.CSV"}) {
+    SCOPED_TRACE(name);
+    Admin m;
+    const std::string host = "C:\\POS\\" + std::string(name);
+    if (!std::filesystem::exists(m.host(host))) m.writeFile(host, std::string(512, 'x'));
+    const std::string before = m.readFile(host);
+    EXPECT_TRUE(m.run("FIRMEDIT", keys(std::string(name) + "OTRO{Enter}ab{Enter}")).keysExhausted);
+    EXPECT_EQ(m.row(23).substr(1, 11), "No existe..");
+    EXPECT_EQ(m.readFile(host), before);
+  }
+  // The name is matched without regard to case, as DOS matched it.
+  Admin m;
+  m.run("FIRMEDIT", keys("tem001.cstOTRO{Enter}{Enter}{Esc}"));
+  EXPECT_EQ(m.readFile(kConfig), m.expected("OTRO", "", ""));
+}
+
 TEST(FirmEdit, PasswordShowsAsMarks) {
   Admin m;
   EXPECT_TRUE(m.run("FIRMEDIT", keys("TEM001.CST{Enter}abc")).keysExhausted);

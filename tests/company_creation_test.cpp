@@ -278,6 +278,14 @@ TEST(SiteParameters, PasswordIsNeededOnceAndKeptWhenLeftEmpty) {
   EXPECT_EQ(cells(m, 23, 1, 12), " Invalido...");
   EXPECT_EQ(m.readFile("EMPRESA.CRV"), "");
 
+  // Four blanks are no password either, typed or stored.
+  m.run("SITEPARM", "C001EMPRESA DE PRUEBA{Enter}    ");
+  EXPECT_EQ(cells(m, 23, 1, 12), " Invalido...");
+  EXPECT_EQ(m.readFile("EMPRESA.CRV"), "");
+  m.writeFile("C:\\POS\\EMPRESA.CRV", text("EMPRESA DE PRUEBA", 30) + "C001" + "    " + zeros(2));
+  m.run("SITEPARM", "{Enter}{Enter}{Enter}{Enter}");
+  EXPECT_EQ(cells(m, 23, 1, 12), " Invalido...");
+
   withSite(m);
   // Stored: the field starts empty and Enter keeps it; the name can be changed meanwhile.
   EXPECT_FALSE(m.run("SITEPARM", "{Enter}{Enter}OTRA{Enter}{Enter}{Esc}").keysExhausted);
@@ -474,6 +482,32 @@ TEST(CompanyCheck, TheProgramAnswersTheStartScript) {
   withSite(m);
   m.run("NEWBASE", "1");
   EXPECT_EQ(hasCompanyExitCode(m.folder.path()), 0);
+}
+
+// A costing program started by hand where no company was ever created: one line, and nothing
+// is opened or written (without it a report opened data files of blank names).
+TEST(CompanyCheck, ACostingProgramStartedByHandWithNoCompanySaysSoInOneLine) {
+  for (std::string_view program : {"UNITCOST", "COSTNAV", "RCPEDIT"}) {
+    ScriptedMachine m;
+    const std::string command = "COSTOS_ROOT='" + m.folder.path().string() +
+                                "' '" COSTOS_BINARY "' " + std::string(program) +
+                                " 2>&1 </dev/null";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string said;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe)) said += buffer;
+    const int status = ::pclose(pipe);
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1) << program;
+    EXPECT_EQ(said, "La carpeta " + m.folder.path().string() +
+                        " no tiene ninguna empresa: ./run instala el sistema y crea una.\n")
+        << program;
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(m.host("C:\\POS"))) {
+      files.push_back(entry.path().string());
+    }
+    EXPECT_TRUE(files.empty()) << program << ": " << (files.empty() ? "" : files.front());
+  }
 }
 
 }  // namespace

@@ -285,6 +285,8 @@ TEST(CsvRcp, NonFiniteAndHugeValuesGiveEmptyOrPlainFields) {
 TEST(CsvRcp, EscInDesdeEndsWithoutAFileAndPutsTheScreenBack) {
   for (std::string_view keys : {"{Esc}", "{Up}", "{Enter}{Esc}{Esc}"}) {
     ExportMachine m;
+    // The inventory system's check, which leaves a clear screen, is not installed here.
+    m.machine.notInstalled.insert("STOCKAUX");
     clearScreen(m.machine.screen, 0x07);
     for (int row = 5; row <= 22; ++row)
       writeText(m.machine.screen, row, 1, std::string(80, '#'), 0x07);
@@ -310,6 +312,8 @@ std::string colours(const Screen& s, int row, int first, int last) {
 
 TEST(CsvRcp, DrawsTheInformationBoxAndTheLabelsOverTheScreenItFinds) {
   ExportMachine m;
+  // The inventory system's check, which leaves a clear screen, is not installed here.
+  m.machine.notInstalled.insert("STOCKAUX");
   writeText(m.machine.screen, 12, 40, "PANTALLA ANTERIOR", 0x07);
   RunOutcome o = m.run("CSVRCP", "");
   ASSERT_TRUE(o.keysExhausted);

@@ -253,14 +253,14 @@ TEST(PosPriceProgram, TheIndexMessagesOnRow23) {
             padRight(" Ordenando indice PLU-CONCEPTO, favor de esperar...", 80));
 }
 
-// The IVA of -100% leaves nothing to divide by: the run-time error of a division by zero, with
-// the counter of the item that met it on row 23.
+// The IVA of -100% leaves nothing to divide by: the run-time error of a division by zero, on a
+// row 23 blanked of the progress that stood there.
 TEST(PosPriceProgram, ADivisionByZeroIsARuntimeError) {
   PosMachine m(testing::tableWithSpies({"POSBATCH", "STOCKAUX"}), -100.0f);
   const std::string before = m.readFile(kPosRecipeFile);
   ASSERT_TRUE(m.run("POSPRICE", "21").keysExhausted);
   EXPECT_EQ(cellText(m.machine.screen, 23, 1, 23), "Error en los datos  11 ");
-  EXPECT_EQ(cellText(m.machine.screen, 23, 70, 73), "   3");  // the third item
+  EXPECT_EQ(cellText(m.machine.screen, 23, 60, 80), std::string(21, ' '));
   EXPECT_EQ(m.readFile(kPosRecipeFile), before);
 }
 

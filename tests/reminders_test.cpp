@@ -266,6 +266,8 @@ void writeSessionDateFile(const ScriptedMachine& m, std::string_view date) {
 
 TEST(AnnualCloseReminder, DrawsOverTheCallersScreen) {
   ScriptedMachine m;
+  // The inventory system's check, which leaves a clear screen, is not installed here.
+  m.machine.notInstalled.insert("STOCKAUX");
   setClock(m.machine, "12-27-2024", "09:00:00");
   writeSessionDateFile(m, "241226");
   fillCallerScreen(m);
@@ -418,6 +420,8 @@ TEST(ClosingScreen, AKeyEndsIt) {
 
 TEST(VersionScreen, DrawsTheVersionBoxesOverTheCallersScreen) {
   ScriptedMachine m;
+  // The inventory system's check, which leaves a clear screen, is not installed here.
+  m.machine.notInstalled.insert("STOCKAUX");
   setClock(m.machine, "08-09-2025", "10:00:00");
   fillCallerScreen(m);
   ASSERT_TRUE(m.run("RELSCRN").keysExhausted);

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/programs.h"
 #include "common/screen_checks_test.h"
 #include "platform/clock.h"
 #include "tests/support/suite_fixture.h"
@@ -16,8 +18,10 @@ namespace costos {
 namespace {
 
 using testing::cellText;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using testing::kLoginKeys;
+using ::testing::Not;
 using testing::ScriptedMachine;
 using testing::sessionFlagOf;
 using testing::spyLog;
@@ -122,6 +126,92 @@ TEST(SessionRoad, AStaleFlagOpensNoSessionButAWrongPasswordKeepsIt) {
   EXPECT_EQ(sessionFlagOf(r.m), "1");
   ASSERT_TRUE(r.m.run("COSTSYS", "{Enter}{Enter}").keysExhausted);
   EXPECT_EQ(cellText(r.screen(), 3, 2, 18), "Clave del sistema");
+}
+
+// A costing program started by hand (costos NAME) first passes the costing entry's login,
+// whatever session files an earlier run left behind; then it runs as the costing menu would have
+// started it.
+TEST(SessionRoad, ACostingProgramStartedByHandPassesTheLoginFirst) {
+  for (const char* program : {"COSTNAV", "RCPEDIT", "UNITCOST", "VOLCHG", "CSVRCP", "POSPRICE"}) {
+    SCOPED_TRACE(program);
+    const std::string ran = std::string(program) + " 0";
+    auto machine = [&] {
+      auto r = std::make_unique<ScriptedMachine>(testing::tableWithSpies(
+          {"INVCHECK", "ONCERUN", "TILLTEXT", "POSBATCH", "YEARNOTE", program}));
+      testing::installTestCompany(*r);
+      setClock(r->machine, "03-15-2026", "10:30:00");
+      // A whole session of an earlier run left its parameters and the flag up.
+      r->run("MAINMENU", std::string(kLoginKeys) + "1");
+      r->machine.loginAccepted = false;
+      r->writeFile("C:\\POS\\SISTEMA.CST", "1");
+      std::filesystem::remove(r->host("C:\\POS\\SPY.LOG"));
+      return r;
+    };
+
+    auto asked = machine();
+    ASSERT_TRUE(asked->runByHand(program, "{Enter}{Enter}").keysExhausted);
+    EXPECT_EQ(cellText(asked->machine.screen, 3, 2, 18), "Clave del sistema");
+    EXPECT_THAT(spyLog(*asked), Not(Contains(ran)));
+
+    auto refused = machine();
+    EXPECT_FALSE(refused->runByHand(program, "{Enter}{Enter}XXXXYYYY").keysExhausted);
+    EXPECT_EQ(cellText(refused->machine.screen, 3, 63, 76), "Clave inválida");
+    EXPECT_THAT(spyLog(*refused), Not(Contains(ran)));
+
+    auto accepted = machine();
+    accepted->runByHand(program, kLoginKeys);
+    EXPECT_THAT(spyLog(*accepted), ElementsAre("TILLTEXT 1", "POSBATCH 1", "YEARNOTE 1", ran));
+    EXPECT_EQ(sessionFlagOf(*accepted), "0");
+  }
+}
+
+TEST(SessionRoad, AReportStartedByHandOnAFolderWithNoSessionOpensAfterTheLogin) {
+  // No earlier session: without the login the report would open files of blank names.
+  RoadMachine r;
+  ASSERT_TRUE(r.m.runByHand("UNITCOST", kLoginKeys).keysExhausted);
+  EXPECT_EQ(r.m.screen().find("Error en los datos"), std::string::npos) << r.m.screen();
+  EXPECT_NE(r.m.screen().find("RESTAURANTE LA PRUEBA"), std::string::npos) << r.m.screen();
+  EXPECT_NE(r.m.readFile("C:\\POS\\ARCCST.CST").find("RESTAURANTE LA PRUEBA"), std::string::npos);
+}
+
+TEST(SessionRoad, WhatStartsWithoutTheCostingLogin) {
+  const ProgramTable table = systemPrograms();
+  const std::pair<std::string_view, bool> cases[] = {
+      // The suite, the costing entry, the installation and the gated administration programs.
+      {"MAINMENU", false},
+      {"COSTSYS", false},
+      {"INSTALAR", false},
+      {"SITEPARM", false},
+      {"NEWBASE", false},
+      {"DBMAKE", false},
+      {"DBMAKE5K", false},
+      {"STEPINIT", false},
+      {"ACCKEYS", false},
+      {"PWDSETUP", false},
+      {"FIRMEDIT", false},
+      {"CODRESET", false},
+      // The sibling systems' stand-ins.
+      {"STOCKAUX", false},
+      {"TILLSYS", false},
+      {"TILLTEXT", false},
+      {"STKSYS", false},
+      // Everything that reads the company's costs and prices.
+      {"COSTNAV", true},
+      {"RCPEDIT", true},
+      {"INGEDIT", true},
+      {"UNITCOST", true},
+      {"DIRCOST", true},
+      {"VOLCHG", true},
+      {"CSVRCP", true},
+      {"POSPRICE", true},
+      {"EXPINGR", true},
+      {"COSTPARM", true},
+      {"PICKREC", true},
+      {"BASANLYT", true},
+  };
+  for (auto [name, afterLogin] : cases) {
+    EXPECT_EQ(startsAfterLogin(table, name), afterLogin) << name;
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/programs.h"
 #include "platform/dos_paths.h"
 #include "platform/signals.h"
+#include "session/costsys.h"
 
 namespace costos::testing {
 
@@ -35,16 +36,29 @@ ScriptedMachine::ScriptedMachine(ProgramTable t)
   changeDirectory(machine.dos, "C:\\POS");
 }
 
-RunOutcome ScriptedMachine::run(std::string_view program, std::string_view keys,
-                                std::string_view directory) {
-  console.type(keys);
+namespace {
+
+RunOutcome runTyping(ScriptedMachine& m, std::string_view program, std::string_view keys,
+                     std::string_view directory, LoginGate gate) {
+  m.console.type(keys);
   RunOutcome outcome;
   try {
-    outcome.result = runProgramByUser(machine, program, directory);
+    outcome.result = runProgramByUser(m.machine, program, directory, gate);
   } catch (const KeysExhausted&) {
     outcome.keysExhausted = true;
   }
   return outcome;
+}
+
+}  // namespace
+
+RunOutcome ScriptedMachine::run(std::string_view program, std::string_view keys,
+                                std::string_view directory) {
+  return runTyping(*this, program, keys, directory, nullptr);
+}
+
+RunOutcome ScriptedMachine::runByHand(std::string_view program, std::string_view keys) {
+  return runTyping(*this, program, keys, {}, loginThenRun);
 }
 
 fs::path ScriptedMachine::host(std::string_view dosPath) const {

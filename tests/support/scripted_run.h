@@ -37,6 +37,9 @@ class ScriptedMachine {
   RunOutcome run(std::string_view program, std::string_view keys = {},
                  std::string_view directory = {});
 
+  // The same as the costos command starts it: a costing program passes the login first.
+  RunOutcome runByHand(std::string_view program, std::string_view keys = {});
+
   std::string row(int r) const { return rowText(machine.screen, r); }
   std::string screen() const { return screenText(machine.screen); }
   std::uint8_t attr(int r, int c) const { return machine.screen.attrAt(r, c); }

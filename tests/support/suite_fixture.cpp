@@ -69,7 +69,8 @@ ProgramTable tableWithSpies(const std::vector<std::string_view>& names) {
     const ProgramInfo* installed = table.find(name);
     std::vector<std::string> directories =
         installed ? installed->directories : std::vector<std::string>{"\\COSTSYS2", "\\POS"};
-    table.add(std::string(name), spyProgram, directories);
+    table.add(std::string(name), spyProgram, directories,
+              installed ? installed->userStart : UserStart::afterLogin);
   }
   return table;
 }
