@@ -2,11 +2,10 @@
 // The screen pieces the four catalogue editors share: their kit, their colours and the help line
 // of row 24 with its key names.
 #include <functional>
-#include <initializer_list>
-#include <span>
 #include <string>
 #include <string_view>
 
+#include "common/editor_help.h"
 #include "common/screen_kit.h"
 
 namespace costos {
@@ -29,16 +28,7 @@ inline constexpr Colour kHelpKeyColour{16, 15};
 inline constexpr Colour kBoxKeyColour{1, 7};
 void useColour(Program& p, Colour c);
 
-struct HelpKey {
-  int column;
-  std::string_view name;
-};
-
-// The help text on row 24 with its key names again in the blinking message colour; 7 on 0 after.
-void showEditorHelp(Program& p, ScreenKit& kit, std::string_view text,
-                    std::span<const HelpKey> keys = {});
-void showEditorHelp(Program& p, ScreenKit& kit, std::string_view text,
-                    std::initializer_list<HelpKey> keys);
+// showEditorHelp and HelpKey, the row-24 help line with its key names: common/editor_help.h.
 
 // The keys of the editors' own boxes and prompts, beside the field editor's exit keys.
 inline constexpr int kF2 = 60;

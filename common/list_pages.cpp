@@ -10,22 +10,15 @@
 
 namespace costos {
 
-namespace {
-
-constexpr int kFirstListRow = 7;
-
-}  // namespace
-
 void drawQueryListPage(Program& p, const ListPage& page, const ListLineRoutine& drawLine,
-                       int fileNumber) {
+                       int fileNumber, const PickListRows& rows) {
   setColor(p, 15, 7);
-  int listRow = kFirstListRow - 1;
+  int listRow = rows.firstRow - 1;
   for (long record = page.listTop; record <= page.listBottom; ++record) {
     const std::string bytes = getRecord(p, fileNumber, record);
     drawLine(p, bytes, ++listRow);
   }
-  const std::string highlighted =
-      getRecord(p, fileNumber, page.listTop + page.barRow - kFirstListRow);
+  const std::string highlighted = getRecord(p, fileNumber, highlightedRecord(page, rows));
   setColor(p, 15, 1);
   drawLine(p, highlighted, page.barRow);
   setColor(p, 7, 0);
@@ -55,8 +48,8 @@ void drawTotalBox(Program& p, long count) {
   printAt(p, 12, 37, printUsingCell("#####", {count}));
 }
 
-long highlightedRecord(const ListPage& page) {
-  return page.listTop + page.barRow - kPickListFirstRow;
+long highlightedRecord(const ListPage& page, const PickListRows& rows) {
+  return page.listTop + page.barRow - rows.firstRow;
 }
 
 bool movePickList(ListPage& page, long count, int scan) {

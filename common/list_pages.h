@@ -12,7 +12,8 @@ struct Program;
 
 constexpr int kListIndexFileNumber = 22;
 
-// First and last work-file record shown, and the screen row (7-20) of the highlighted one.
+// First and last work-file record shown, and the screen row of the highlighted one (7-20 in
+// the lists of rows 7 to 20).
 struct ListPage {
   long listTop = 1;
   long listBottom = 0;
@@ -24,26 +25,27 @@ constexpr int kPickListFirstRow = 7;
 constexpr int kPickListLastRow = 20;
 constexpr long kPickListLines = kPickListLastRow - kPickListFirstRow + 1;
 
-// The record under the bar.
-long highlightedRecord(const ListPage& page);
-// Up, Down, PgUp and PgDn over a list of `count` records; false for a key that moves nothing.
-bool movePickList(ListPage& page, long count, int scan);
-
-// The rows of a pick list of another height (the pick-by-name windows' 12 and 15 lines).
+// The rows of a pick list of another place or height (the pick-by-name windows' 12 and 15
+// lines, the list screens' rows 8 to 21).
 struct PickListRows {
   int firstRow = kPickListFirstRow;
   long lines = kPickListLines;
 };
+
+// The record under the bar.
+long highlightedRecord(const ListPage& page, const PickListRows& rows = {});
+// Up, Down, PgUp and PgDn over a list of `count` records; false for a key that moves nothing.
+bool movePickList(ListPage& page, long count, int scan);
 // The same movement over those rows; barRow counts on the list's own rows.
 bool movePickList(ListPage& page, long count, int scan, const PickListRows& rows);
 
 // Draws one record (its bytes as read) on the list row, in the colour already set.
 using ListLineRoutine = std::function<void(Program& p, const std::string& record, int listRow)>;
 
-// The records listTop to listBottom on rows 7 onwards in 15 on 7, then the highlighted record
+// The records listTop to listBottom on the list's rows in 15 on 7, then the highlighted record
 // again on the bar row in 15 on 1; ends in 7 on 0.
 void drawQueryListPage(Program& p, const ListPage& page, const ListLineRoutine& drawLine,
-                       int fileNumber = kListIndexFileNumber);
+                       int fileNumber = kListIndexFileNumber, const PickListRows& rows = {});
 
 // What a básico or superbásico catalogue list shows of an item.
 struct CatalogListEntry {

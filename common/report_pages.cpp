@@ -7,7 +7,6 @@ namespace costos {
 
 namespace {
 constexpr char kDoubleRule = '\xCD';  // "═"
-constexpr int kHeaderWidth = 76;
 }  // namespace
 
 std::string printModeCode(PrintMode mode) {
@@ -32,7 +31,7 @@ void addAt(PrintedLine& line, int column, std::string_view text) {
 void nextReportLine(Program& p, ReportPages& pages, const std::function<void()>& printPageHeader) {
   if (!pages.pageBegun) {
     pages.pageBegun = true;
-  } else if (pages.lineCount < kReportPageLines) {
+  } else if (pages.lineCount < pages.pageLines) {
     ++pages.lineCount;
     return;
   } else {
@@ -44,14 +43,14 @@ void nextReportLine(Program& p, ReportPages& pages, const std::function<void()>&
   pages.lineCount = 1;
 }
 
-void printHeaderTop(Program& p, const TitleInfo& title, int pageNumber) {
+void printHeaderTop(Program& p, const TitleInfo& title, int pageNumber, int width) {
   PrintedLine first;
   addMode(first, PrintMode::emphasized);
   addText(first, " ");
   lprintLine(p, first.bytes);
 
   PrintedLine rule;
-  addText(rule, std::string(kHeaderWidth, kDoubleRule));
+  addText(rule, std::string(static_cast<std::size_t>(width), kDoubleRule));
   addMode(rule, PrintMode::normal);
   addText(rule, " ");
   lprintLine(p, rule.bytes);
@@ -69,10 +68,10 @@ void printKindLine(Program& p, std::string_view word, int column) {
   lprintLine(p, line.bytes);
 }
 
-void printCompanyLine(Program& p, std::string_view companyName) {
+void printCompanyLine(Program& p, std::string_view companyName, int width) {
   PrintedLine line;
   addMode(line, PrintMode::normal);
-  addAt(line, (kHeaderWidth - static_cast<int>(companyName.size())) / 2 + 1, companyName);
+  addAt(line, (width - static_cast<int>(companyName.size())) / 2 + 1, companyName);
   lprintLine(p, line.bytes);
 }
 

@@ -53,24 +53,33 @@ constexpr int kReportPageLines = 50;
 constexpr int kFirstSheetFill = 57;
 constexpr int kLaterSheetFill = 56;
 
+// The list screens' printouts break after this many.
+constexpr int kListPageLines = 51;
+
 struct ReportPages {
+  int pageLines = kReportPageLines;      // counted lines a page holds
   int lineCount = kReportPageLines + 1;  // so that the first counted line opens a page
   int pageNumber = 0;                    // printed as "HOJA"
   int pageCounter = 0;                   // 1 on the first page; rises with the page number
   bool pageBegun = false;
 };
 
-// Before every counted line: a line more on the page, or a new page (a form feed of its own line
+// Before every counted line: a line more on the page while it holds fewer than pageLines, or a
+// new page (a form feed of its own line
 // but on the first one), its header, and the count at 1.
 void nextReportLine(Program& p, ReportPages& pages, const std::function<void()>& printPageHeader);
 
+// The width of the header's rule and of the company's centring (one printout takes 77).
+constexpr int kReportHeaderWidth = 76;
+
 // Header lines 1 to 3: ESC ! 8; the double rule and ESC ! 0; "FECHA: dd-Mmm-yyyy" at 2 and
-// "HOJA: ###" at 68.
-void printHeaderTop(Program& p, const TitleInfo& title, int pageNumber);
+// "HOJA: ###" at 68. The year as the title holds it: four digits once a title was drawn.
+void printHeaderTop(Program& p, const TitleInfo& title, int pageNumber,
+                    int width = kReportHeaderWidth);
 // Line 4: ESC ! 40 and the report's kind word at its position.
 void printKindLine(Program& p, std::string_view word, int column);
-// Line 5: ESC ! 0 and the company name centred on 76 positions.
-void printCompanyLine(Program& p, std::string_view companyName);
+// Line 5: ESC ! 0 and the company name centred on the width.
+void printCompanyLine(Program& p, std::string_view companyName, int width = kReportHeaderWidth);
 
 // The empty lines that fill the last page to the end of its sheet; none when the page is
 // already full or overfilled.

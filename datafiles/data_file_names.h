@@ -40,6 +40,7 @@ namespace inventory_kind {
 constexpr std::string_view kStockItem = "EXI";
 constexpr std::string_view kCif = "CIF";
 constexpr std::string_view kMax = "MAX";
+constexpr std::string_view kSelectionGroup = "SUB";
 }  // namespace inventory_kind
 
 // Files of the current directory, not per company.

@@ -13,13 +13,7 @@ void runBasAnlyt(Program& p) {
   report.title = "Básicos analítico";
   report.reportWord = "ANALITICO";
   report.reportWordColumn = 68;
-  report.headings = {
-      "╒═════════╤═════════╤═══════════════════════════════════════════╤═╤════════╤════╤═══════════"
-      "═════╤════════════════╤═══════════════╕",
-      "│  BASICO │  INSUMO │           D E S C R I P C I O N           │G│ VOLUMEN│UNID│      "
-      "COSTO     │      TOTAL     │ COSTO DIRECTO │",
-      "└─────────┴─────────┴───────────────────────────────────────────┴─┴────────┴────┴───────────"
-      "─────┴────────────────┴───────────────┘"};
+  report.headings = kBasicAnalyticHeadings;
   report.printItem = printAnalyticItem;
   report.printClosing = [](ItemReportRun& run) {
     printAnalyticClosing(run, " TOTAL GLOBAL: ####  ", "BASICOS");

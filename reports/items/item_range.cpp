@@ -11,8 +11,6 @@ namespace costos {
 
 namespace {
 
-constexpr std::string_view kFirstName = "PRIMERO";
-constexpr std::string_view kLastName = "ULTIMO";
 constexpr int kFromRow = 7;
 constexpr int kToRow = 9;
 constexpr int kNumberColumn = 11;
@@ -87,32 +85,50 @@ const RangeKind kIngredientRange{
     .lastRecord = ingredientRecords,
 };
 
-enum class Limit { from, to };
-
-// The name look-up of F8 in the row's name cell; the chosen number, or none.
-bool lookUpNumber(const RangeRequest& r, int row, std::string& typed) {
-  r.lookUp.lookupRow = row;
-  r.lookUp.lookupColumn = kNameColumn;
-  const bool chosen = lookUpByName(r.p, r.kit, r.lookUp, r.kind.lookUpKind, r.frame);
-  closeFile(r.p, r.kind.nameIndexFileNumber);
-  if (chosen) typed = r.lookUp.lookupNumber;
-  return chosen;
+// The printed reports' placement: rows 7 and 9, the number at 11 and the name at 20, the help
+// on row 23 and the kind's name look-up.
+RangePlacement reportPlacement(const RangeRequest& r) {
+  RangePlacement place;
+  place.rows = {kFromRow, kToRow};
+  place.numberColumn = kNumberColumn;
+  place.fieldType = FieldType::freeText;
+  place.showHelp = [&r](RangeEnd end) {
+    r.kit.helpText = dosText(end == RangeEnd::from ? r.kind.fromHelp : r.kind.toHelp);
+    showHelpLine(r.p, r.kit);
+  };
+  place.pick = [&r](RangeEnd end) -> std::optional<std::string> {
+    r.lookUp.lookupRow = end == RangeEnd::from ? kFromRow : kToRow;
+    r.lookUp.lookupColumn = kNameColumn;
+    const bool chosen = lookUpByName(r.p, r.kit, r.lookUp, r.kind.lookUpKind, r.frame);
+    closeFile(r.p, r.kind.nameIndexFileNumber);
+    if (!chosen) return std::nullopt;
+    return r.lookUp.lookupNumber;
+  };
+  place.showLimit = [&r](RangeEnd end, const std::string& number, const std::string& name) {
+    if (end == RangeEnd::from) {
+      showFromField(r.p, number, name);
+    } else {
+      showToField(r.p, number, name);
+    }
+  };
+  return place;
 }
 
 // A typed limit: the kind's number check, then its record, free or not. False after
 // "Invalido...".
-bool acceptLimit(const RangeRequest& r, Limit limit, const std::string& typed) {
+bool acceptLimit(const RangeRequest& r, const RangePlacement& place, RangeEnd end,
+                 const std::string& typed) {
   if (r.kind.checkNumber(r.p, r.frame.capacities, typed) != 0) {
     msgInvalid(r.p, r.kit);
     return false;
   }
   const RangeLimit found = r.kind.readLimit(r.p, r.frame.capacities, typed);
   ItemRange& range = r.range;
-  if (limit == Limit::from) {
+  if (end == RangeEnd::from) {
     range.fromNumber = typed;
     range.fromName = found.name;
     range.fromRecord = found.recordNumber;
-    showFromField(r.p, typed, found.name);
+    place.showLimit(end, typed, found.name);
     return true;
   }
   if (found.recordNumber < range.fromRecord) {
@@ -122,16 +138,17 @@ bool acceptLimit(const RangeRequest& r, Limit limit, const std::string& typed) {
   range.toNumber = typed;
   range.toName = found.name;
   range.toRecord = found.recordNumber;
-  showToField(r.p, typed, found.name);
+  place.showLimit(end, typed, found.name);
   return true;
 }
 
-int editNumberCell(const RangeRequest& r, std::string_view help, int row, std::string& typed) {
-  r.kit.helpText = dosText(help);
-  showHelpLine(r.p, r.kit);
+int editNumberCell(const RangeRequest& r, const RangePlacement& place, RangeEnd end,
+                   std::string& typed) {
+  place.showHelp(end);
   setColor(r.p, 15, 1);
-  r.kit.field.fieldType = FieldType::freeText;
-  return r.kit.editor(r.p, r.kit.field, kNumberColumn, row, 7, typed);
+  r.kit.field.fieldType = place.fieldType;
+  return r.kit.editor(r.p, r.kit.field, place.numberColumn, place.rows[end == RangeEnd::to], 7,
+                      typed);
 }
 
 }  // namespace
@@ -155,54 +172,60 @@ const RangeKind& ingredientRange() {
 }
 
 PromptOutcome promptRangeFrom(const RangeRequest& r) {
+  const RangePlacement place = r.placement ? *r.placement : reportPlacement(r);
   ItemRange& range = r.range;
   range.fromNumber = kNoNumber;
   range.toNumber = kNoNumber;
   range.group = " ";
   std::string typed;
   for (;;) {
-    const int exit = editNumberCell(r, r.kind.fromHelp, kFromRow, typed);
+    const int exit = editNumberCell(r, place, RangeEnd::from, typed);
     if (exit == kF8) {
-      if (!lookUpNumber(r, kFromRow, typed)) {
+      std::optional<std::string> chosen = place.pick(RangeEnd::from);
+      if (!chosen) {
         typed.clear();
         continue;
       }
+      typed = *chosen;
     } else if (isEscOrUp(exit)) {
       return PromptOutcome::leave;
     } else if (typed.empty()) {
       range.fromNumber = std::string(r.kind.defaultFromNumber);
-      range.fromName = std::string(kFirstName);
+      range.fromName = std::string(kFirstLimitName);
       range.fromRecord = 1;
-      showFromField(r.p, range.fromNumber, range.fromName);
+      place.showLimit(RangeEnd::from, range.fromNumber, range.fromName);
       return PromptOutcome::next;
     }
-    if (acceptLimit(r, Limit::from, typed)) return PromptOutcome::next;
+    if (acceptLimit(r, place, RangeEnd::from, typed)) return PromptOutcome::next;
   }
 }
 
 PromptOutcome promptRangeTo(const RangeRequest& r) {
+  const RangePlacement place = r.placement ? *r.placement : reportPlacement(r);
   ItemRange& range = r.range;
   auto shownTo = [&] { return range.toNumber == kNoNumber ? std::string() : range.toNumber; };
   std::string typed = shownTo();
   for (;;) {
-    const int exit = editNumberCell(r, r.kind.toHelp, kToRow, typed);
+    const int exit = editNumberCell(r, place, RangeEnd::to, typed);
     if (exit == kF8) {
-      if (!lookUpNumber(r, kToRow, typed)) {
+      std::optional<std::string> chosen = place.pick(RangeEnd::to);
+      if (!chosen) {
         typed = shownTo();
         continue;
       }
+      typed = *chosen;
     } else if (exit == exit_key::kF10) {
       typed = range.fromNumber;
     } else if (isEscOrUp(exit)) {
       return PromptOutcome::restart;
     } else if (typed.empty()) {
       range.toNumber = r.kind.lastNumber(r.frame.capacities);
-      range.toName = std::string(kLastName);
+      range.toName = std::string(kLastLimitName);
       range.toRecord = r.kind.lastRecord(r.frame.capacities);
-      showToField(r.p, range.toNumber, range.toName);
+      place.showLimit(RangeEnd::to, range.toNumber, range.toName);
       return PromptOutcome::next;
     }
-    if (acceptLimit(r, Limit::to, typed)) return PromptOutcome::next;
+    if (acceptLimit(r, place, RangeEnd::to, typed)) return PromptOutcome::next;
   }
 }
 

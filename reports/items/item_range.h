@@ -12,9 +12,13 @@
 //
 // A typed number passes the kind's check and is read whatever its record's status: a free slot
 // is a valid limit, shown with its blank name.
+#include <array>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "common/field_editor.h"
 #include "common/name_lookup.h"
 #include "common/program_frame.h"
 #include "common/report_frame.h"
@@ -61,6 +65,22 @@ struct ItemRange {
   std::string group = " ";  // a blank: all groups
 };
 
+enum class RangeEnd { from, to };
+
+// Where and how a program other than the printed reports asks the range (the query forms): its
+// cells, the field's type, its help line, what F8 opens and how an accepted limit is shown. The
+// rules of the limits stay the kind's.
+struct RangePlacement {
+  std::array<int, 2> rows{7, 9};  // the number cells of "Desde" and "Hasta"
+  int numberColumn = 11;
+  FieldType fieldType = FieldType::freeText;
+  std::function<void(RangeEnd)> showHelp;
+  // F8: the number chosen, or none.
+  std::function<std::optional<std::string>(RangeEnd)> pick;
+  // The accepted limit: its number and name.
+  std::function<void(RangeEnd, const std::string& number, const std::string& name)> showLimit;
+};
+
 // Everything the two prompts work on.
 struct RangeRequest {
   Program& p;
@@ -69,7 +89,13 @@ struct RangeRequest {
   NameLookUp& lookUp;
   ItemRange& range;
   const RangeKind& kind;
+  // None: the printed reports' cells, help on row 23 and the kind's name look-up.
+  const RangePlacement* placement = nullptr;
 };
+
+// An empty "Desde" and "Hasta" are named so.
+inline constexpr std::string_view kFirstLimitName = "PRIMERO";
+inline constexpr std::string_view kLastLimitName = "ULTIMO";
 
 // "Desde": empties the range's answers first. Esc or Up leave; otherwise next.
 PromptOutcome promptRangeFrom(const RangeRequest& r);

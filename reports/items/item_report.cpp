@@ -100,28 +100,50 @@ PromptOutcome checkItemPrinter(ItemReportRun& run) {
   return printerAnswerLoop(run.p, run.kit);
 }
 
-void printItemHeaderLine6(ItemReportRun& run) {
-  const ItemReport& report = run.report;
+namespace {
+
+void printHeaderLine6(Program& p, std::string_view group, std::string_view word, int column) {
   PrintedLine words;
   addAt(words, 2, "SISTEMA DE COSTOS");
-  addAt(words, 25, "GPO: " + run.range.group);
-  addAt(words, report.reportWordColumn, report.reportWord);
+  addAt(words, 25, "GPO: " + std::string(group));
+  addAt(words, column, word);
   addMode(words, PrintMode::condensed);
   addText(words, " ");
-  lprintLine(run.p, words.bytes);
+  lprintLine(p, words.bytes);
+}
+
+void printHeaderTopLines(Program& p, const TitleInfo& title, int pageNumber, const ItemKind& kind) {
+  printHeaderTop(p, title, pageNumber);
+  printKindLine(p, kind.kindWord, kind.kindWordColumn);
+  printCompanyLine(p, title.companyName);
+}
+
+void printHeadings(Program& p, const std::array<std::string_view, 3>& headings) {
+  for (std::string_view heading : headings) lprintLine(p, dosText(heading));
+}
+
+}  // namespace
+
+void printItemHeaderLine6(ItemReportRun& run) {
+  const ItemReport& report = run.report;
+  printHeaderLine6(run.p, run.range.group, report.reportWord, report.reportWordColumn);
 }
 
 void printItemReportHeader(ItemReportRun& run) {
   const ItemReport& report = run.report;
-  printHeaderTop(run.p, run.kit.title, run.pages.pageNumber);
-  printKindLine(run.p, report.kind->kindWord, report.kind->kindWordColumn);
-  printCompanyLine(run.p, run.kit.title.companyName);
+  printHeaderTopLines(run.p, run.kit.title, run.pages.pageNumber, *report.kind);
   if (report.printHeaderLine6) {
     report.printHeaderLine6(run);
   } else {
     printItemHeaderLine6(run);
   }
-  for (std::string_view heading : report.headings) lprintLine(run.p, dosText(heading));
+  printHeadings(run.p, report.headings);
+}
+
+void printItemHeader(Program& p, const TitleInfo& title, int pageNumber, const ItemHeader& h) {
+  printHeaderTopLines(p, title, pageNumber, *h.kind);
+  printHeaderLine6(p, h.group, h.reportWord, h.reportWordColumn);
+  printHeadings(p, h.headings);
 }
 
 void printReportLine(ItemReportRun& run, const PrintedLine& line) {

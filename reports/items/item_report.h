@@ -116,6 +116,18 @@ PromptOutcome printItemReport(ItemReportRun& run);
 // The nine header lines of a page, and the frame's line 6 of them.
 void printItemReportHeader(ItemReportRun& run);
 void printItemHeaderLine6(ItemReportRun& run);
+
+// The same nine lines for a printout that is no report of the frame (the básico list screens):
+// the date as the title holds it, the kind's word, the company, line 6 with the group and the
+// printout's word at its position, and the column box.
+struct ItemHeader {
+  const ItemKind* kind = nullptr;
+  std::string_view group;
+  std::string_view reportWord;
+  int reportWordColumn = 0;
+  std::array<std::string_view, 3> headings;
+};
+void printItemHeader(Program& p, const TitleInfo& title, int pageNumber, const ItemHeader& h);
 // A counted body line: the page check first.
 void printReportLine(ItemReportRun& run, const PrintedLine& line);
 
