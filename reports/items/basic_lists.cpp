@@ -77,7 +77,7 @@ BasicCost computeBasicCost(CatalogueReader& reader, const BasicRecord& basic) {
     const FoundItem<IngredientRecord> found = reader.ingredient(slot.number);
     if (found.itemErrorFlag != 0 || slot.quantity == 0) continue;
     const double amount = static_cast<double>(slot.quantity) * ingredientPrice(found.record);
-    out.cost = roundTo4(out.cost) + roundTo4(amount);
+    out.cost = roundedTo4(out.cost) + roundedTo4(amount);
     ++out.lines;
   }
   return out;
@@ -213,7 +213,7 @@ void printAnalyticBasic(ListPrintout& out, const BasicListRun& b, const BasicLis
     addAt(component, 77, c.unit());
     addAt(component, 82, printUsing(kAmountMask, {c.unitPrice()}));
     addAt(component, 99,
-          printUsing(kAmountMask, {roundTo4(static_cast<double>(c.quantity()) * c.unitPrice())}));
+          printUsing(kAmountMask, {roundedTo4(static_cast<double>(c.quantity()) * c.unitPrice())}));
     nextListLine(out, header);
     lprintLine(p, component.bytes);
   }
@@ -242,10 +242,9 @@ void runBasicList(Program& p, BasicListKind kind, ListSortRoutine sort) {
   ListScreen screen;
   screen.headings = {{4, "Básico"}, {24, "Descripción"}, {50, "Unid"},
                      {55, "Gpo"},   {59, "Insu"},        {71, "Costo"}};
-  screen.keyLine =
-      " \x18 \x19 PgDn PgUp=desplazarse  F1=imprimir  F9=receta  F10=total  End=terminar";
-  screen.keyNames = {{3, "\x18"}, {5, "\x19"}, {7, "PgDn"}, {12, "PgUp"},
-                     {30, "F1"},  {43, "F9"},  {54, "F10"}, {65, "End"}};
+  screen.keyLine = " ↑ ↓ PgDn PgUp=desplazarse  F1=imprimir  F9=receta  F10=total  End=terminar";
+  screen.keyNames = {{3, "↑"},   {5, "↓"},   {7, "PgDn"}, {12, "PgUp"},
+                     {30, "F1"}, {43, "F9"}, {54, "F10"}, {65, "End"}};
   screen.notFound = " No encontró el básico...";
   screen.indexCode = kBasicListIndexCode;
   screen.indexRecordLength = static_cast<int>(BasicListEntry::kLength);

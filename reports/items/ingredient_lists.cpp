@@ -156,9 +156,9 @@ void runIngredientList(Program& p, IngredientListKind kind, ListSortRoutine sort
   ListScreen screen;
   screen.headings = {{4, "Insumo"},  {15, "Descripción"}, {32, "P.análisis"}, {43, "Unid"},
                      {50, "Factor"}, {59, "P.compra"},    {68, "Unid"},       {74, "Fecha"}};
-  screen.keyLine = " \x18 \x19 PgDn PgUp=desplazarse    F1=imprimir    F10=total    End=terminar";
-  screen.keyNames = {{3, "\x18"}, {5, "\x19"}, {7, "PgDn"}, {12, "PgUp"},
-                     {32, "F1"},  {47, "F10"}, {60, "End"}};
+  screen.keyLine = " ↑ ↓ PgDn PgUp=desplazarse    F1=imprimir    F10=total    End=terminar";
+  screen.keyNames = {{3, "↑"},   {5, "↓"},    {7, "PgDn"}, {12, "PgUp"},
+                     {32, "F1"}, {47, "F10"}, {60, "End"}};
   screen.notFound = " No encontró el insumo...";
   screen.indexCode = kIngredientListIndexCode;
   screen.indexRecordLength = static_cast<int>(IngredientListEntry::kLength);

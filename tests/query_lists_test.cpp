@@ -1,0 +1,754 @@
+// The query forms and their list screens as the costing menu starts them, on companies built by
+// hand: the forms' prompts and hand-over records, the lists' screens, keys and printouts, each
+// printout compared byte for byte with the paper written out from its layout.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "app/programs.h"
+#include "basic/text.h"
+#include "common/handover.h"
+#include "common/screen_checks_test.h"
+#include "datafiles/basic_record.h"
+#include "datafiles/company_config.h"
+#include "datafiles/fixture_bytes.h"
+#include "datafiles/ingredient_record.h"
+#include "datafiles/query_exchange.h"
+#include "datafiles/selection_group_record.h"
+#include "datafiles/session_params.h"
+#include "datafiles/stock_item_record.h"
+#include "platform/files.h"
+#include "platform/output.h"
+#include "reports/items/basic_lists.h"
+#include "reports/items/ingredient_lists.h"
+#include "tests/support/scripted_run.h"
+
+namespace costos {
+namespace {
+
+using testing::cellColours;
+using testing::cellText;
+using testing::RunOutcome;
+using testing::ScriptedMachine;
+
+constexpr const char* kIngredients = "C:\\POS\\INS001.CST";
+constexpr const char* kBasics = "C:\\POS\\BAS001.CST";
+constexpr const char* kStock = "C:\\POS\\EXI001.STK";
+constexpr const char* kGroups = "C:\\POS\\SUB001.STK";
+constexpr const char* kBasicHandOver = "C:\\POS\\066001.CST";
+constexpr const char* kIngredientHandOver = "C:\\POS\\065001.CST";
+constexpr const char* kSeen = "C:\\POS\\SEEN.CST";
+
+std::size_t utf8Length(const std::string& text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
+std::string sp(int n) {
+  return std::string(static_cast<std::size_t>(std::max(n, 0)), ' ');
+}
+
+// ---------------------------------------------------------------------------------------------
+// The companies.
+
+struct Ingredient {
+  const char* number;
+  const char* name;
+  const char* purchaseUnit;
+  double purchasePrice;
+  double factor;
+  const char* unit;
+  double analysisPrice;
+  const char* date;
+};
+
+IngredientRecord ingredient(const Ingredient& i) {
+  IngredientRecord r = makeFreeSlot<IngredientRecord>(i.number);
+  r.setStatus(kStatusInUse);
+  r.setDescription(i.name);
+  r.setPurchaseUnit(i.purchaseUnit);
+  r.setPurchasePrice(i.purchasePrice);
+  r.setConversionFactor(i.factor);
+  r.setAnalysisUnit(i.unit);
+  r.setAnalysisPrice(i.analysisPrice);
+  r.setLastPurchaseDate(i.date);
+  return r;
+}
+
+BasicRecord basic(const char* number, const std::string& name, const char* group, const char* unit,
+                  const std::vector<ComponentSlot>& slots) {
+  BasicRecord r = makeFreeSlot<BasicRecord>(number);
+  r.setStatus(kStatusInUse);
+  r.setDescription(name);
+  r.setGroup(group);
+  r.setAnalysisUnit(unit);
+  int s = 0;
+  for (const ComponentSlot& slot : slots) r.setComponent(++s, slot);
+  return r;
+}
+
+std::vector<ComponentSlot> pollo(int lines) {
+  return std::vector<ComponentSlot>(static_cast<std::size_t>(lines), ComponentSlot{"1010003", 1});
+}
+
+template <class Record>
+std::string records(const std::vector<Record>& list) {
+  std::string bytes;
+  for (const Record& r : list) bytes += r.bytes();
+  return bytes;
+}
+
+void writeSession(ScriptedMachine& m, const std::array<int, 12>& capacities) {
+  SessionParams session;
+  session.setCompanyRecord(1);
+  session.setCompanyNameLength(17);
+  session.raw.setText(7, 35, "EMPRESA DE PRUEBA");
+  session.setCapacities(capacities);
+  session.setDay("15");
+  session.setMonthName("Mar");
+  session.setYear("24");
+  session.setIngredientFile("C:INS001.CST");
+  session.setCompanyConfigFile("C:TEM001.CST");
+  session.setBasicFile("C:BAS001.CST");
+  session.setRecipeFile("C:CON001.CST");
+  session.setParFile("C:PRE001.CST");
+  session.setSuperBasicFile("C:SPB001.CST");
+  m.writeFile("C:\\POS\\ARCCST.CST", session.bytes());
+  m.writeFile("C:\\POS\\CON001.CST", "");
+  m.writeFile("C:\\POS\\SPB001.CST", "");
+  m.writeFile("C:\\POS\\PRE001.CST", "");
+  m.writeFile("C:\\POS\\TEM001.CST", CompanyConfig().bytes());
+}
+
+// Selection flags "1" at the groups given, record by record.
+std::string stockFile(const std::vector<std::vector<int>>& groups) {
+  std::string bytes;
+  for (const std::vector<int>& g : groups) {
+    StockItemRecord r = StockItemRecord::newSlot();
+    std::string flags(20, ' ');
+    for (int n : g) flags[static_cast<std::size_t>(n - 1)] = '1';
+    r.setSelectionFlags(flags);
+    bytes += r.bytes();
+  }
+  return bytes;
+}
+
+// Raw material 1 × 6, labour and equipment 1 × 3, básicos 1 × 100 (the file written up to record
+// 14), recipes and superbásicos 1 × 2.
+void buildCompany(ScriptedMachine& m) {
+  writeSession(m, {1, 6, 1, 3, 1, 3, 1, 100, 1, 2, 1, 2});
+  using I = IngredientRecord;
+  m.writeFile(kIngredients,
+              records<I>({
+                  makeCategoryHeader<I>("1010001", "CARNES"),
+                  ingredient({"1010002", "RES MOLIDA", "CAJA", 100, 8, "KG", 12.4, "240315"}),
+                  ingredient({"1010003", "POLLO", "KG", 1.23456, 1, "KG", 1.23456, "240101"}),
+                  makeFreeSlot<I>("1010004"),
+                  ingredient({"1010005", "SAL", "BOLS", 1000000, 0, "GR", 0.0005, "240230"}),
+                  ingredient({"1010006", "ACEITE", "LT", 25, 1000, "ML", 0.025, "241301"}),
+                  makeCategoryHeader<I>("2010001", "PERSONAL"),
+                  ingredient({"2010002", "COCINERO", "HORA", 40, 1, "HORA", 40, "240201"}),
+                  ingredient({"2010003", "AYUDANTE", "HORA", 20, 1, "HORA", 20, "240201"}),
+                  makeCategoryHeader<I>("3010001", "EQUIPOS"),
+                  ingredient({"3010002", "HORNO", "HORA", 12.5, 1, "HORA", 12.5, "231231"}),
+                  ingredient({"3010003", "ESTUFA", "HORA", 8, 2, "HORA", 4, "240115"}),
+              }));
+  m.writeFile(kStock, stockFile({{}, {5}, {20}, {5}, {}, {}, {}, {5}, {}, {}, {5}, {7}}));
+  std::string groups;
+  for (int r = 1; r <= 30; ++r) {
+    SelectionGroupRecord g = SelectionGroupRecord::newSlot();
+    if (r == 15) g.setGroupName("CARNICERIA");
+    if (r == 17) g.setGroupName("LIMPIEZA");
+    if (r == 29) g.setGroupName("GRUPO 19");
+    groups += g.bytes();
+  }
+  m.writeFile(kGroups, groups);
+
+  using B = BasicRecord;
+  m.writeFile(kBasics, records<B>({
+                           makeCategoryHeader<B>("4010001", "SALSAS"),
+                           basic("4010002", "SALSA ROJA", "A", "LT", {{"1010003", 2.5f}}),
+                           // A free ingredient and a slot of quantity 0 neither cost nor count.
+                           basic("4010003", "SALSA VERDE", "a", "LT",
+                                 {{"1010002", 1}, {"1010004", 3}, {"1010005", 0}, {"1010003", 3}}),
+                           basic("4010004", "CALDO", "B", "LT", pollo(12)),
+                           makeFreeSlot<B>("4010005"),
+                           basic("4010006", "ADEREZO", "A", "LT", {}),
+                           // A record carrying another number holds no básico.
+                           basic("4010002", "SALSA ROJA", "A", "LT", {{"1010003", 2.5f}}),
+                           basic("4010008", "X1", "X", "PZA", pollo(13)),
+                           basic("4010009", "X2", "X", "PZA", pollo(13)),
+                           basic("4010010", "X3", "X", "PZA", pollo(13)),
+                           basic("4010011", "X4", "X", "PZA", pollo(12)),
+                           basic("4010012", "Y1", "Y", "PZA", pollo(18)),
+                           basic("4010013", "Y2", "Y", "PZA", pollo(18)),
+                           basic("4010014", "Y3", "Y", "PZA", pollo(3)),
+                       }));
+}
+
+std::string two(int n) {
+  return n < 10 ? "0" + std::to_string(n) : std::to_string(n);
+}
+
+// Thirty of each: ingredients 14 of raw material, 10 of labour, 6 of equipment, each with a
+// title; básicos "BASICO 01" to "BASICO 30" in two categories of 16.
+void buildWideCompany(ScriptedMachine& m) {
+  writeSession(m, {1, 15, 1, 11, 1, 7, 2, 16, 1, 2, 1, 2});
+  using I = IngredientRecord;
+  std::vector<I> ingredients;
+  int n = 0;
+  for (const auto& [kind, items] : {std::pair{1, 15}, std::pair{2, 11}, std::pair{3, 7}}) {
+    const std::string prefix = std::to_string(kind) + "01";
+    ingredients.push_back(makeCategoryHeader<I>(prefix + "0001", "TITULO"));
+    for (int i = 2; i <= items; ++i) {
+      const std::string number = prefix + "00" + two(i);
+      const std::string name = "INSUMO " + two(++n);
+      ingredients.push_back(ingredient({number.c_str(), name.c_str(), "KG", 10, 1, "KG", 10, ""}));
+    }
+  }
+  m.writeFile(kIngredients, records<I>(ingredients));
+  m.writeFile(kStock, "");
+  using B = BasicRecord;
+  std::vector<B> basics;
+  n = 0;
+  for (int category = 1; category <= 2; ++category) {
+    const std::string prefix = "40" + std::to_string(category);
+    basics.push_back(makeCategoryHeader<B>(prefix + "0001", "TITULO"));
+    for (int i = 2; i <= 16; ++i) {
+      basics.push_back(basic((prefix + "00" + two(i)).c_str(), "BASICO " + two(++n), "A", "KG",
+                             {{"1010002", 1}}));
+    }
+  }
+  m.writeFile(kBasics, records<B>(basics));
+}
+
+void writeBasicQuery(ScriptedMachine& m, float from, float to, const char* group) {
+  BasicQueryExchange q;
+  q.setFromRecord(from);
+  q.setToRecord(to);
+  q.setGroup(group);
+  m.writeFile(kBasicHandOver, q.bytes());
+}
+
+void writeIngredientQuery(ScriptedMachine& m, float from, float to, int selection,
+                          const char* name) {
+  IngredientQueryExchange q;
+  q.setFromRecord(from);
+  q.setToRecord(to);
+  q.setSelection(static_cast<std::int16_t>(selection));
+  q.setSelectionName(name);
+  m.writeFile(kIngredientHandOver, q.bytes());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Stand-ins for the programs the forms and lists start.
+
+// The list as the form leaves the hand-over file: its record, copied where the test reads it.
+void copyHandOver(Program& p, const char* name, int length) {
+  openRandom(p, 3, name, length);
+  const std::string bytes = getRecord(p, 3, 1);
+  closeFile(p, 3);
+  openRandom(p, 4, "C:SEEN.CST", length);
+  putRecord(p, 4, 1, bytes);
+  closeFile(p, 4);
+}
+void basicListStandIn(Program& p) {
+  copyHandOver(p, "C:066001.CST", 23);
+}
+void ingredientListStandIn(Program& p) {
+  copyHandOver(p, "C:065001.CST", 39);
+}
+// The groups' box: a mark where it stands, left on the screen.
+void subPopStandIn(Program& p) {
+  setColor(p, 0, 7);
+  printAt(p, 7, 41, dosText("No  Descripción"));
+}
+void viewStandIn(Program& p) {
+  setColor(p, 7, 0);
+  printAt(p, 12, 10, "VISTA DEL BASICO");
+}
+void pickSalsaVerde(Program& p) {
+  writePickResult(p, 3, "C:055001.CST", readPickExchange(p, 3, "C:055001.CST"), 1, "4010003");
+}
+void failingSort(Program&, std::string_view, int& returnCode, long& count) {
+  returnCode = 3;
+  count = 0;
+}
+void basicListWithFailingSort(Program& p) {
+  runBasicList(p, BasicListKind::byIngredient, failingSort);
+}
+
+ProgramTable withStandIns(bool realLists) {
+  ProgramTable table = systemPrograms();
+  if (!realLists) {
+    for (const char* name : {"SBASANL", "SBASSUM", "SBASING", "SBASFRM", "SBASCAT"}) {
+      table.add(name, basicListStandIn, {"\\COSTSYS2"});
+    }
+    for (const char* name : {"SINGNUM", "SINGNAM", "SPRICREQ"}) {
+      table.add(name, ingredientListStandIn, {"\\COSTSYS2"});
+    }
+  }
+  table.add("SUBPOP", subPopStandIn, {"\\COSTSYS2"});
+  table.add("VIEWBAS", viewStandIn, {"\\COSTSYS2"});
+  table.add("PICKBAS", pickSalsaVerde, {"\\COSTSYS2"});
+  table.add("SBASFAIL", basicListWithFailingSort, {"\\COSTSYS2"});
+  return table;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The paper.
+
+const std::string kEsc = "\x1b!";
+
+// A printed line built up by columns, as the layouts give them.
+struct Cols {
+  std::string text;
+  int printed = 0;
+  Cols& mode(char m) {
+    text += kEsc + std::string(1, m);
+    return *this;
+  }
+  Cols& at(int column, const std::string& value) {
+    text += sp(column - 1 - printed) + value;
+    printed = std::max(printed, column - 1) + static_cast<int>(value.size());
+    return *this;
+  }
+  Cols& raw(const std::string& value) {
+    text += value;
+    printed += static_cast<int>(value.size());
+    return *this;
+  }
+};
+
+struct Paper {
+  std::string bytes;
+  Paper& line(const std::string& text) {
+    bytes += text + "\r\n";
+    return *this;
+  }
+  Paper& lines(const std::vector<std::string>& texts) {
+    for (const std::string& t : texts) line(t);
+    return *this;
+  }
+  Paper& fill(int n) {
+    for (int i = 0; i < n; ++i) line("");
+    return *this;
+  }
+};
+
+std::vector<std::string> spoolFiles(const ScriptedMachine& m) {
+  std::vector<std::filesystem::path> paths;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(m.folder.path() / "LPT1", ec)) {
+    paths.push_back(entry.path());
+  }
+  std::sort(paths.begin(), paths.end());
+  std::vector<std::string> out;
+  for (const auto& path : paths) {
+    std::FILE* f = std::fopen(path.string().c_str(), "rb");
+    std::string bytes;
+    char buffer[4096];
+    for (std::size_t n; f && (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) {
+      bytes.append(buffer, n);
+    }
+    if (f) std::fclose(f);
+    out.push_back(bytes);
+  }
+  return out;
+}
+
+std::string firstDifference(const std::string& got, const std::string& want) {
+  std::size_t i = 0;
+  while (i < got.size() && i < want.size() && got[i] == want[i]) ++i;
+  std::size_t lineStart = want.rfind("\r\n", i);
+  lineStart = lineStart == std::string::npos ? 0 : lineStart + 2;
+  auto around = [&](const std::string& s) {
+    std::string part = s.substr(std::min(lineStart, s.size()), 160);
+    for (char& c : part) {
+      if (static_cast<unsigned char>(c) < 32) c = '~';
+    }
+    return part;
+  };
+  return "at byte " + std::to_string(i) + "\n got: " + around(got) + "\nwant: " + around(want);
+}
+
+void expectPrintouts(const ScriptedMachine& m, const std::vector<Paper>& papers) {
+  const std::vector<std::string> spools = spoolFiles(m);
+  ASSERT_EQ(spools.size(), papers.size());
+  for (std::size_t i = 0; i < papers.size(); ++i) {
+    EXPECT_TRUE(spools[i] == papers[i].bytes) << firstDifference(spools[i], papers[i].bytes);
+  }
+}
+
+std::string rule(int width) {
+  return std::string(static_cast<std::size_t>(width), '\xCD');
+}
+
+std::vector<std::string> basicListHeader(int page, const std::string& group,
+                                         const std::string& title, int titleColumn,
+                                         const std::vector<std::string>& box) {
+  std::vector<std::string> out = {
+      kEsc + "\x08 ",
+      rule(76) + kEsc + std::string(1, '\0') + " ",
+      Cols{}.at(2, "FECHA: 15-Mar-24").at(68, "HOJA:   " + std::to_string(page)).text,
+      kEsc + "(" + sp(17) + "BASICOS",
+      kEsc + std::string(1, '\0') + sp(29) + "EMPRESA DE PRUEBA",
+      Cols{}.at(2, "SISTEMA DE COSTOS").at(25, "GPO: " + group).at(titleColumn, title).text + kEsc +
+          "\x04 ",
+  };
+  for (const std::string& b : box) out.push_back(dosText(b));
+  return out;
+}
+
+const std::vector<std::string> kBox1 = {
+    "╒═════════╤═════════════════════════════════════════╤════════╤═════╤═════════╤═══════════════"
+    "════╤════════════════════════════════╕",
+    "│  BASICO │          D E S C R I P C I O N          │ UNIDAD │ GPO │ INSUMOS │   COSTO DIRECT"
+    "O   │                                │",
+    "└─────────┴─────────────────────────────────────────┴────────┴─────┴─────────┴───────────────"
+    "────┴────────────────────────────────┘"};
+const std::vector<std::string> kBox2 = {
+    "╒═════════╤═════════════════════════════════════════╤═════╤════════╤════════════════════╤═════"
+    "════════════════════════════════════╕",
+    "│  BASICO │          D E S C R I P C I O N          │ GPO │ UNIDAD │    COSTO DIRECTO   │     "
+    "                                    │",
+    "└─────────┴─────────────────────────────────────────┴─────┴────────┴────────────────────┴─────"
+    "────────────────────────────────────┘"};
+const std::vector<std::string> kBox3 = {
+    "╒═════════╤═════════╤═══════════════════════════════════════════╤═╤════════╤════╤════════════"
+    "════╤════════════════╤═══════════════╕",
+    "│  BASICO │  INSUMO │           D E S C R I P C I O N           │G│ VOLUMEN│UNID│      COSTO "
+    "    │      TOTAL     │ COSTO DIRECTO │",
+    "└─────────┴─────────┴───────────────────────────────────────────┴─┴────────┴────┴────────────"
+    "────┴────────────────┴───────────────┘"};
+
+std::string total(int count, const std::string& word) {
+  std::string n = std::to_string(count);
+  return "    TOTAL:  " + sp(4 - static_cast<int>(n.size())) + n + " " + word;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The básico forms.
+
+struct Cell {
+  int row;
+  int column;
+  std::string text;
+};
+
+struct FormCase {
+  const char* name;
+  const char* program;
+  std::string keys;
+  std::string handOver;     // the record the list read; empty: no list ran
+  std::vector<Cell> cells;  // what stands there at the end
+  std::string message;      // row 24 from column 2
+};
+
+std::string single(float v) {
+  std::string out(4, '\0');
+  std::memcpy(out.data(), &v, 4);
+  return out;
+}
+
+std::string basicHandOver(const char* from, const char* to, float fromRecord, float toRecord,
+                          const char* group) {
+  return std::string(from) + to + single(fromRecord) + single(toRecord) + group;
+}
+
+std::string ingredientHandOver(const char* from, const char* to, float fromRecord, float toRecord,
+                               int selection, const char* name) {
+  return std::string(from) + to + single(fromRecord) + single(toRecord) +
+         fixture::int16(static_cast<std::uint16_t>(selection)) + fixture::text(name, 15);
+}
+
+// Seven digits end the field as Enter does.
+TEST(QueryForms, PromptsAndHandOverRecords) {
+  const std::string invalid = "Invalido..." + sp(19);
+  const std::string basicTo =
+      "Número de básico hasta donde se quiere la consulta. F8=insertar. F10=mismo.";
+  const std::vector<FormCase> cases = {
+      {"all empty",
+       "QBASANL",
+       "{Enter}{Enter}{Enter}",
+       basicHandOver("4010001", "4010100", 1, 100, " "),
+       {{7, 14, sp(7)}, {7, 23, sp(38)}, {8, 14, sp(7)}, {8, 23, sp(38)}, {11, 14, " "}},
+       "Número de básico desde donde se quiere la consulta. F8=insertar. "},
+      // F10 after an empty "Desde" reads the first slot like a typed number: its own name.
+      {"F10 after an empty Desde",
+       "QBASSUM",
+       "{Enter}{F10}",
+       "",
+       {{7, 14, "4010001"},
+        {7, 23, "PRIMERO" + sp(31)},
+        {8, 14, "4010001"},
+        {8, 23, "SALSAS" + sp(32)}},
+       "Grupo para consulta.  Enter=todos. "},
+      {"F10, then the list",
+       "QBASSUM",
+       "{Enter}{F10}{Enter}",
+       basicHandOver("4010001", "4010001", 1, 1, " "),
+       {},
+       ""},
+      // One character ends the field: "B" is the group, and Esc at "Desde" ends the form.
+      {"B, then Esc",
+       "QBASING",
+       "{Enter}{Enter}B{Esc}",
+       basicHandOver("4010001", "4010100", 1, 100, "B"),
+       {},
+       ""},
+      {"Esc on Grupo",
+       "QBASFRM",
+       "{Enter}{Enter}{Esc}",
+       "",
+       {{8, 14, "4010100"}, {8, 23, "ULTIMO" + sp(32)}, {11, 14, " "}},
+       basicTo},
+      {"Esc on Hasta",
+       "QBASFRM",
+       "4010002{Esc}",
+       "",
+       {{7, 14, sp(7)}, {7, 23, sp(38)}},
+       "Número de básico desde donde se quiere la consulta. F8=insertar. "},
+      {"a category beyond the capacities", "QBASCAT", "4020001", "", {{7, 14, "4020001"}}, invalid},
+      {"and the number again",
+       "QBASCAT",
+       "4020001x",
+       "",
+       {{7, 14, "4020001"}},
+       "Número de básico desde donde se quiere la consulta. F8=insertar. "},
+      {"Hasta before Desde",
+       "QBASANL",
+       "40100044010002",
+       "",
+       {{7, 14, "4010004"}, {7, 23, "CALDO" + sp(32) + "B"}, {8, 14, "4010002"}},
+       invalid},
+      {"a typed number shows its description field",
+       "QBASANL",
+       "4010003",
+       "",
+       {{7, 14, "4010003"}, {7, 23, "SALSA VERDE" + sp(26) + "a"}},
+       basicTo},
+      {"F8 takes the picked básico",
+       "QBASANL",
+       "{F8}{F10}{Enter}",
+       basicHandOver("4010003", "4010003", 3, 3, " "),
+       {},
+       ""},
+      {"ingredients: all empty",
+       "QINGNUM",
+       "{Enter}{Enter}{Enter}",
+       ingredientHandOver("1010001", "3010003", 1, 12, 0, "Todos"),
+       {{7, 14, sp(7)}, {7, 23, sp(45)}, {11, 14, "  "}},
+       "Número de insumo desde donde se quiere la consulta. F8=insertar."},
+      {"ingredients: the last slot",
+       "QINGNUM",
+       "{Enter}{Enter}",
+       "",
+       {{8, 14, "3010003"}, {8, 23, "ULTIMO" + sp(39)}},
+       "(01-18) Consulta únicamente los asignados a la selección.  Enter=todas"},
+      {"selection 7",
+       "QINGNAM",
+       "{Enter}{Enter}7{Enter}",
+       ingredientHandOver("1010001", "3010003", 1, 12, 7, "LIMPIEZA"),
+       {},
+       ""},
+      // The groups' box stands while "Invalido..." is shown.
+      {"selection 19",
+       "QPRICREQ",
+       "{Enter}{Enter}19",
+       "",
+       {{7, 41, "No  Descripción"}, {11, 14, "19"}},
+       invalid},
+      {"selection 00, then asked again from the text",
+       "QINGCAT",
+       "{Enter}{Enter}00x",
+       "",
+       {{7, 41, "No  Descripción"}, {11, 14, "00"}},
+       "(01-18) Consulta únicamente los asignados a la selección.  Enter=todas"},
+      {"the box goes with the field",
+       "QINGCAT",
+       "{Enter}{Enter}{Esc}",
+       "",
+       {{7, 41, sp(15)}, {8, 14, "3010003"}},
+       "Número de insumo hasta donde se quiere la consulta  F8=insertar  F10=mismo"},
+      {"equipment back to raw material",
+       "QINGNUM",
+       "30100021010002",
+       "",
+       {{8, 14, "1010002"}},
+       invalid},
+      {"raw material to equipment",
+       "QINGNUM",
+       "10100023010002{Enter}",
+       ingredientHandOver("1010002", "3010002", 2, 11, 0, "Todos"),
+       {},
+       ""},
+      // Esc on Selección after an empty Hasta; the shown number is read back as typed.
+      {"Esc on Selección, Hasta again",
+       "QINGNUM",
+       "{Enter}{Enter}5{Esc}{Enter}{Enter}",
+       ingredientHandOver("1010001", "3010003", 1, 12, 0, "Todos"),
+       {},
+       ""},
+  };
+  for (const FormCase& c : cases) {
+    ScriptedMachine m(withStandIns(false));
+    buildCompany(m);
+    m.run(c.program, c.keys);
+    EXPECT_EQ(m.readFile(kSeen), c.handOver) << c.name;
+    for (const Cell& cell : c.cells) {
+      const std::string shown = cellText(m.machine.screen, cell.row, cell.column,
+                                         cell.column - 1 + static_cast<int>(utf8Length(cell.text)));
+      EXPECT_EQ(shown, cell.text) << c.name << " at " << cell.row << "," << cell.column;
+    }
+    if (!c.message.empty()) {
+      EXPECT_EQ(cellText(m.machine.screen, 24, 2, 1 + static_cast<int>(utf8Length(c.message))),
+                c.message)
+          << c.name;
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The básico lists on the screen.
+
+std::string basicLine(const char* number, const std::string& name, const char* unit,
+                      const char* group, const char* lines, const std::string& cost) {
+  return std::string(number) + " " + fixture::text(name, 37) + "  " + fixture::text(unit, 4) +
+         "  " + group + "   " + lines + "  " + sp(15 - static_cast<int>(cost.size())) + cost;
+}
+
+TEST(BasicLists, TheWholeCatalogueOnTheScreen) {
+  ScriptedMachine m(withStandIns(true));
+  buildCompany(m);
+  writeBasicQuery(m, 1, 100, " ");
+  ASSERT_TRUE(m.run("SBASING").keysExhausted);
+  const Screen& s = m.machine.screen;
+  EXPECT_EQ(cellText(s, 6, 2, 79), "  Básico" + sp(14) + "Descripción" + sp(15) + "Unid " + "Gpo " +
+                                       "Insu" + sp(8) + "Costo" + sp(4));
+  EXPECT_EQ(cellText(s, 8, 3, 78), basicLine("4010006", "ADEREZO", "LT", "A", " 0", "0.0000"));
+  EXPECT_EQ(cellText(s, 9, 3, 78), basicLine("4010004", "CALDO", "LT", "B", "12", "14.8152"));
+  EXPECT_EQ(cellText(s, 15, 3, 78), basicLine("4010011", "X4", "PZA", "X", "12", "14.8152"));
+  // The last line shown is highlighted; the total box stands over the lines.
+  EXPECT_EQ(cellText(s, 18, 3, 78), basicLine("4010014", "Y3", "PZA", "Y", " 3", "3.7038"));
+  EXPECT_EQ(cellColours(s, 18, 3, 78), std::string(76, 'I'));
+  EXPECT_EQ(cellColours(s, 17, 3, 78), std::string(76, 'H'));
+  EXPECT_EQ(cellText(s, 19, 3, 78), sp(76));
+  EXPECT_EQ(cellText(s, 12, 34, 45), "│     11   │");
+  EXPECT_EQ(cellText(s, 24, 1, 80),
+            "  ↑ ↓ PgDn PgUp=desplazarse  F1=imprimir  F9=receta  F10=total  End=terminar" + sp(4));
+  EXPECT_EQ(cellColours(s, 24, 30, 31), "MM");
+  EXPECT_EQ(cellColours(s, 24, 43, 44), "MM");
+}
+
+// The line's cost and count: 2.5 of an ingredient at 1.23456 is 2.5 × 1.2346; a free ingredient
+// and a quantity of 0 neither cost nor count; group "a" is not "A".
+TEST(BasicLists, GroupsAreComparedExactly) {
+  struct Case {
+    const char* group;
+    std::vector<std::string> rows;
+  };
+  const std::vector<Case> cases = {
+      {"A",
+       {basicLine("4010006", "ADEREZO", "LT", "A", " 0", "0.0000"),
+        basicLine("4010002", "SALSA ROJA", "LT", "A", " 1", "3.0865")}},
+      {"a", {basicLine("4010003", "SALSA VERDE", "LT", "a", " 2", "16.1038")}},
+  };
+  for (const Case& c : cases) {
+    ScriptedMachine m(withStandIns(true));
+    buildCompany(m);
+    writeBasicQuery(m, 1, 100, c.group);
+    ASSERT_TRUE(m.run("SBASFRM").keysExhausted);
+    for (std::size_t i = 0; i < c.rows.size(); ++i) {
+      EXPECT_EQ(cellText(m.machine.screen, 8 + static_cast<int>(i), 3, 78), c.rows[i]) << c.group;
+    }
+    EXPECT_EQ(cellText(m.machine.screen, 8 + static_cast<int>(c.rows.size()), 3, 33), sp(31));
+  }
+}
+
+struct MoveCase {
+  const char* keys;
+  int firstShown;  // the básico on row 8
+  int barRow;
+};
+
+TEST(BasicLists, MovementOverThirty) {
+  const std::vector<MoveCase> cases = {
+      {"", 1, 21},
+      {"{PgDn}", 15, 21},
+      {"{PgDn}{PgDn}", 17, 21},
+      {"{PgDn}{PgDn}{PgUp}", 3, 8},
+      {"{Down}", 2, 21},
+      {"{Enter}{Enter}", 3, 21},
+      {"{Up}", 1, 20},
+      {"{PgUp}", 1, 8},
+      {"{PgUp}{Up}", 1, 8},
+      {"{PgUp}{Down}", 1, 9},
+      {"{PgDn}{PgDn}{Down}", 17, 21},
+      {"x{F2}{Home}", 1, 21},
+  };
+  for (const MoveCase& c : cases) {
+    ScriptedMachine m(withStandIns(true));
+    buildWideCompany(m);
+    writeBasicQuery(m, 1, 32, " ");
+    ASSERT_TRUE(m.run("SBASING", c.keys).keysExhausted);
+    const Screen& s = m.machine.screen;
+    EXPECT_EQ(cellText(s, 8, 11, 19), "BASICO " + two(c.firstShown)) << c.keys;
+    for (int row = 8; row <= 21; ++row) {
+      EXPECT_EQ(s.attrAt(row, 11), row == c.barRow ? 0x1F : 0x7F) << c.keys << " row " << row;
+    }
+  }
+}
+
+// Down on the last of three does nothing, so the total box of F10 keeps its top edge on row 10.
+TEST(BasicLists, DownOnTheLastOfThreeDrawsNothing) {
+  ScriptedMachine m(withStandIns(true));
+  buildWideCompany(m);
+  writeBasicQuery(m, 2, 4, " ");
+  ASSERT_TRUE(m.run("SBASING", "{F10}{Down}").keysExhausted);
+  const Screen& s = m.machine.screen;
+  EXPECT_EQ(cellText(s, 10, 11, 19), "BASICO 03");
+  EXPECT_EQ(s.attrAt(10, 11), 0x1F);
+  EXPECT_EQ(cellText(s, 10, 34, 45), "┌──────────┐");
+  EXPECT_EQ(cellText(s, 12, 34, 45), "│      3   │");
+  EXPECT_EQ(cellText(s, 11, 3, 20), sp(18));
+}
+
+TEST(BasicLists, AnEmptyHandOverFindsNothing) {
+  ScriptedMachine m(withStandIns(true));
+  buildCompany(m);
+  m.writeFile(kBasicHandOver, "");
+  ASSERT_TRUE(m.run("SBASCAT").keysExhausted);
+  EXPECT_EQ(cellText(m.machine.screen, 24, 1, 26), "  No encontró el básico...");
+  EXPECT_EQ(cellColours(m.machine.screen, 24, 1, 80), std::string(80, 'M'));
+  EXPECT_EQ(m.bells(), 1u);
+  // One key, and the screen is as the program found it.
+  ScriptedMachine again(withStandIns(true));
+  buildCompany(again);
+  again.writeFile(kBasicHandOver, "");
+  ASSERT_FALSE(again.run("SBASCAT", "x").keysExhausted);
+  EXPECT_EQ(again.screen(), ScriptedMachine(withStandIns(true)).screen());
+}
+
+// A failed sort: the message and the code over the list, at once, without a key.
+TEST(BasicLists, AFailedSortEndsAtOnce) {
+  ScriptedMachine m(withStandIns(true));
+  buildCompany(m);
+  writeBasicQuery(m, 1, 100, " ");
+  const RunOutcome outcome = m.run("SBASFAIL");
+  EXPECT_FALSE(outcome.keysExhausted);
+  const std::string screen = m.screen();
+  EXPECT_NE(screen.find("*** ERROR AL ORDENAR ARCHIVO INDICE ...VERFIFIQUE QUE HAYA ESPACIO SUFI"),
+            std::string::npos);
+  EXPECT_NE(screen.find("CIENTE 3"), std::string::npos);
+  EXPECT_EQ(cellText(m.machine.screen, 7, 2, 2), "┌");
+}
+
+}  // namespace
+}  // namespace costos
