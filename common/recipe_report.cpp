@@ -333,14 +333,16 @@ bool selectEveryRecipe(RecipeReportRun&) {
 void costRecipe(RecipeReportRun& r) {
   ReportRecipe& recipe = r.recipe;
   recipe.salePrice = cents(recipe.record.salePrice());
-  double unitCost = recipe.record.unitCost();
-  if (r.frame.calculateCost != "NO") {
-    OpenCatalogueFiles catalogue(r.p, r.frame.capacities);
-    recipe.cost = computeRecipeCost(catalogue, sessionCostRates(r.frame), recipe.record);
-    unitCost = recipe.cost.unitCost;
-  }
-  recipe.unitCost = cents(unitCost);
+  recipe.unitCost = cents(recipeUnitCost(r));
   recipe.costPct = costPct(recipe.unitCost, recipe.salePrice);
+}
+
+double recipeUnitCost(RecipeReportRun& r) {
+  ReportRecipe& recipe = r.recipe;
+  if (r.frame.calculateCost == "NO") return recipe.record.unitCost();
+  OpenCatalogueFiles catalogue(r.p, r.frame.capacities);
+  recipe.cost = computeRecipeCost(catalogue, sessionCostRates(r.frame), recipe.record);
+  return recipe.cost.unitCost;
 }
 
 bool passesMarginFilter(RecipeReportRun& r) {

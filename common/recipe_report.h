@@ -105,6 +105,9 @@ bool visitRecipeRecord(RecipeReportRun& r, long recordNumber);
 void showRecordProgress(RecipeReportRun& r, long recordNumber);
 bool selectEveryRecipe(RecipeReportRun& r);
 void costRecipe(RecipeReportRun& r);
+// The recipe's unit cost before any rounding: the stored one when the session says not to
+// calculate, else the roll-up's, whose parts stay in r.recipe.cost.
+double recipeUnitCost(RecipeReportRun& r);
 bool passesMarginFilter(RecipeReportRun& r);
 void writeBackUnitCost(RecipeReportRun& r);
 void printCategoryHeading(RecipeReportRun& r);

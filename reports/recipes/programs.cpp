@@ -1,12 +1,16 @@
 #include "reports/recipes/programs.h"
 
 #include "reports/recipes/cost_lists.h"
+#include "reports/recipes/price_reports.h"
 
 namespace costos {
 
 void registerRecipeReportPrograms(ProgramTable& table) {
   table.add("DIRCOST", runDirCost, {"\\COSTSYS2"});
   table.add("UNITCOST", runUnitCost, {"\\COSTSYS2"});
+  table.add("PRICESIM", runPriceSim, {"\\COSTSYS2"});
+  table.add("PRICEPCT", runPricePct, {"\\COSTSYS2"});
+  table.add("PRICETYP", runPriceTyp, {"\\COSTSYS2"});
 }
 
 }  // namespace costos
