@@ -118,16 +118,28 @@ void showListKeys(Program& p) {
 
 }  // namespace
 
+namespace {
+
+[[noreturn]] void endWithSortErrorText(Program& p, const std::string& after, bool waitsForKey) {
+  printLine(p);
+  printLineWrapped(p, std::string(kSortError) + after);
+  if (waitsForKey) readKey(p);
+  closeAllFiles(p);
+  endProgram(p);
+}
+
+}  // namespace
+
 // The kit's count is the true number kept; it is never cut to 16 bits.
 void endWithNameIndexSortError(Program& p, NameLookUpKind lookUpKind, int returnCode, long count) {
   const Kind& kind = kindOf(lookUpKind);
-  printLine(p);
-  std::string text = std::string(kSortError) + basicStr(returnCode) + " ";
-  if (kind.showsCountInSortError) text += "-" + basicStr(count) + " ";
-  printLineWrapped(p, text);
-  if (kind.waitsAfterSortError) readKey(p);
-  closeAllFiles(p);
-  endProgram(p);
+  std::string after = basicStr(returnCode) + " ";
+  if (kind.showsCountInSortError) after += "-" + basicStr(count) + " ";
+  endWithSortErrorText(p, after, kind.waitsAfterSortError);
+}
+
+void endWithSortError(Program& p, int returnCode) {
+  endWithSortErrorText(p, basicStr(returnCode) + " ", false);
 }
 
 namespace {

@@ -74,6 +74,8 @@ void sortNameIndex(Program& p, NameLookUpKind kind, NameLookUp& lookUp,
 // a key waited for unless the index is the ingredients', then all files closed and the end.
 [[noreturn]] void endWithNameIndexSortError(Program& p, NameLookUpKind kind, int returnCode,
                                             long count);
+// The same error of another work index, with the kit's code alone and no key waited for.
+[[noreturn]] void endWithSortError(Program& p, int returnCode);
 // The 14 lines of the list from listTop to listBottom and the bar on barRow.
 void drawNameLookUpList(Program& p, NameLookUpKind kind, const NameLookUp& lookUp);
 

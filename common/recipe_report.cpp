@@ -109,8 +109,12 @@ int editReportAnswer(RecipeReportRun& r, int column, int row, int length, FieldT
 }
 
 void showRecordProgress(RecipeReportRun& r, long recordNumber) {
-  const float to = r.request.toRecord == 0 ? 1.0f : static_cast<float>(r.request.toRecord);
-  const float percent = static_cast<float>(recordNumber) * 100.0f / to;
+  showProgressPercent(r, recordNumber, r.request.toRecord);
+}
+
+void showProgressPercent(RecipeReportRun& r, long done, long total) {
+  const float to = total == 0 ? 1.0f : static_cast<float>(total);
+  const float percent = static_cast<float>(done) * 100.0f / to;
   setColor(r.p, 15, 7);
   printAt(r.p, 19, 70, printUsingCell("###.##%", {percent}));
 }

@@ -103,6 +103,8 @@ void walkRecordRange(RecipeReportRun& r, const std::function<bool(long)>& visit)
 bool visitRecipeRecord(RecipeReportRun& r, long recordNumber);
 // The percentage of the range done: the record number against the "Hasta" record.
 void showRecordProgress(RecipeReportRun& r, long recordNumber);
+// `done` × 100 / `total` (a total of 0 counts as 1) at the progress box's place.
+void showProgressPercent(RecipeReportRun& r, long done, long total);
 bool selectEveryRecipe(RecipeReportRun& r);
 void costRecipe(RecipeReportRun& r);
 // The recipe's unit cost before any rounding: the stored one when the session says not to

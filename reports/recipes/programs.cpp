@@ -1,6 +1,7 @@
 #include "reports/recipes/programs.h"
 
 #include "reports/recipes/cost_lists.h"
+#include "reports/recipes/margin_reports.h"
 #include "reports/recipes/price_reports.h"
 
 namespace costos {
@@ -11,6 +12,8 @@ void registerRecipeReportPrograms(ProgramTable& table) {
   table.add("PRICESIM", runPriceSim, {"\\COSTSYS2"});
   table.add("PRICEPCT", runPricePct, {"\\COSTSYS2"});
   table.add("PRICETYP", runPriceTyp, {"\\COSTSYS2"});
+  table.add("MGNBYNUM", runMgnByNum, {"\\COSTSYS2"});
+  table.add("MGNBYNAM", runMgnByNam, {"\\COSTSYS2"});
 }
 
 }  // namespace costos
