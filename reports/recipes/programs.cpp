@@ -3,6 +3,7 @@
 #include "reports/recipes/cost_lists.h"
 #include "reports/recipes/margin_reports.h"
 #include "reports/recipes/price_reports.h"
+#include "reports/recipes/usage_reports.h"
 
 namespace costos {
 
@@ -14,6 +15,8 @@ void registerRecipeReportPrograms(ProgramTable& table) {
   table.add("PRICETYP", runPriceTyp, {"\\COSTSYS2"});
   table.add("MGNBYNUM", runMgnByNum, {"\\COSTSYS2"});
   table.add("MGNBYNAM", runMgnByNam, {"\\COSTSYS2"});
+  table.add("INGUSAGE", runIngUsage, {"\\COSTSYS2"});
+  table.add("BASUSAGE", runBasUsage, {"\\COSTSYS2"});
 }
 
 }  // namespace costos
