@@ -298,6 +298,8 @@ inline std::string recipeFileAfter(const Company& c, const std::vector<Written>&
 // One printout as the frame lays it out: the page header with the report's line 6 and column
 // heading, the category headings, the recipes' lines and the report's totals lines.
 struct Sheet {
+  Sheet(std::string sixth, std::array<std::string, 3> columnHeading)
+      : line6(std::move(sixth)), heading(std::move(columnHeading)) {}
   std::string line6;  // the whole line 6
   std::array<std::string, 3> heading;
   std::string company = "COCINA CENTRAL";
