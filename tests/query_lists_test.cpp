@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/programs.h"
@@ -748,6 +749,396 @@ TEST(BasicLists, AFailedSortEndsAtOnce) {
             std::string::npos);
   EXPECT_NE(screen.find("CIENTE 3"), std::string::npos);
   EXPECT_EQ(cellText(m.machine.screen, 7, 2, 2), "┌");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The básico printouts.
+
+std::string analyticBasicLine(const std::string& number, const std::string& name,
+                              const std::string& group, const std::string& unit, int lines,
+                              const std::string& cost) {
+  const std::string count = std::to_string(lines);
+  return Cols{}
+             .mode('\x14')
+             .raw(" " + number)
+             .at(13, fixture::text(name, 37))
+             .at(67, group)
+             .at(78, fixture::text(unit, 4))
+             .at(111, sp(5 - static_cast<int>(count.size())) + count)
+             .at(117, sp(15 - static_cast<int>(cost.size())) + cost)
+             .text +
+         kEsc + "\x04";
+}
+
+std::string polloLine() {
+  return Cols{}
+      .at(12, "1-01-0003")
+      .at(22, fixture::text("POLLO", 37))
+      .at(66, " ")
+      .at(68, "  1.0000")
+      .at(77, "KG  ")
+      .at(82, sp(10) + "1.2346")
+      .at(99, sp(10) + "1.2346")
+      .text;
+}
+
+std::vector<std::string> analyticBlock(const std::string& number, const std::string& name,
+                                       const std::string& group, int lines,
+                                       const std::string& cost) {
+  std::vector<std::string> out = {analyticBasicLine(number, name, group, "PZA", lines, cost)};
+  for (int i = 0; i < lines; ++i) out.push_back(polloLine());
+  out.push_back("");
+  return out;
+}
+
+// Through the form: three básicos of 13 lines fill 45 lines, so the fourth's 12 open page 2.
+TEST(BasicListPrintouts, AnalyticTwelveLinesAfterFortyFive) {
+  ScriptedMachine m(withStandIns(true));
+  buildCompany(m);
+  std::vector<std::string> before;
+  for (const char* f : {kIngredients, kBasics, kStock, kGroups}) before.push_back(m.readFile(f));
+  ASSERT_TRUE(m.run("QBASANL", "{Enter}{Enter}X{F1}{End}").keysExhausted);
+
+  Paper paper;
+  paper.lines(basicListHeader(1, "X", "ANALITICO", 68, kBox3))
+      .lines(analyticBlock("4-01-0008", "X1", "X", 13, "16.0498"))
+      .lines(analyticBlock("4-01-0009", "X2", "X", 13, "16.0498"))
+      .lines(analyticBlock("4-01-0010", "X3", "X", 13, "16.0498"))
+      .line("\f")
+      .lines(basicListHeader(2, "X", "ANALITICO", 68, kBox3))
+      .lines(analyticBlock("4-01-0011", "X4", "X", 12, "14.8152"))
+      .line("")
+      .line(total(4, "BASICOS"))
+      .fill(56 - 16);
+  expectPrintouts(m, {paper});
+  // The form again, from an empty "Desde"; nothing of the company changed.
+  EXPECT_EQ(cellText(m.machine.screen, 24, 2, 10), "Número de");
+  EXPECT_EQ(cellText(m.machine.screen, 11, 14, 14), " ");
+  std::size_t i = 0;
+  for (const char* f : {kIngredients, kBasics, kStock, kGroups}) {
+    EXPECT_EQ(m.readFile(f), before[i++]) << f;
+  }
+  // The line index holds the last básico's lines.
+  EXPECT_EQ(m.readFile("C:\\POS\\074001.CST").size(), 12u * 70u);
+}
+
+TEST(BasicListPrintouts, AnalyticThreeLinesAfterFortyStay) {
+  ScriptedMachine m(withStandIns(true));
+  buildCompany(m);
+  writeBasicQuery(m, 1, 100, "Y");
+  ASSERT_TRUE(m.run("SBASANL", "{F1}").keysExhausted);
+  Paper paper;
+  paper.lines(basicListHeader(1, "Y", "ANALITICO", 68, kBox3))
+      .lines(analyticBlock("4-01-0012", "Y1", "Y", 18, "22.2228"))
+      .lines(analyticBlock("4-01-0013", "Y2", "Y", 18, "22.2228"))
+      .lines(analyticBlock("4-01-0014", "Y3", "Y", 3, "3.7038"))
+      .line("")
+      .line(total(3, "BASICOS"))
+      .fill(57 - 47);
+  expectPrintouts(m, {paper});
+}
+
+std::string lineA(const std::string& number, const std::string& name, const std::string& unit,
+                  const std::string& group, const std::string& lines, const std::string& cost) {
+  return Cols{}
+      .mode('\x04')
+      .at(3, number)
+      .at(14, fixture::text(name, 37))
+      .at(57, fixture::text(unit, 4))
+      .at(66, group)
+      .at(73, lines)
+      .at(81, sp(18 - static_cast<int>(cost.size())) + cost)
+      .text;
+}
+
+// F1 on the second page of thirty prints records 15 to 28, page 1 without a form feed.
+TEST(BasicListPrintouts, TheSecondPageOfThirty) {
+  ScriptedMachine m(withStandIns(true));
+  buildWideCompany(m);
+  writeBasicQuery(m, 1, 32, " ");
+  ASSERT_TRUE(m.run("SBASING", "{PgDn}{F1}").keysExhausted);
+  Paper paper;
+  paper.lines(basicListHeader(1, " ", "BASICOS POR INSUMO", 59, kBox1));
+  for (int n = 15; n <= 28; ++n) {
+    const std::string number = n <= 15 ? "4-01-00" + two(n + 1) : "4-02-00" + two(n - 14);
+    paper.line(lineA(number, "BASICO " + two(n), "KG", "A", " 1", "10.0000"));
+  }
+  paper.line("").line(total(14, "BASICOS")).fill(57 - 16);
+  expectPrintouts(m, {paper});
+}
+
+TEST(BasicListPrintouts, TheCatalogueListsLineB) {
+  ScriptedMachine m(withStandIns(true));
+  buildCompany(m);
+  writeBasicQuery(m, 1, 100, "A");
+  ASSERT_TRUE(m.run("SBASCAT", "{F1}{F1}").keysExhausted);
+  Paper paper;
+  paper.lines(basicListHeader(1, "A", "RESUMEN", 70, kBox2));
+  for (const auto& [number, name, cost] :
+       {std::tuple{"4-01-0006", "ADEREZO", "0.0000"}, {"4-01-0002", "SALSA ROJA", "3.0865"}}) {
+    paper.line(Cols{}
+                   .mode('\x04')
+                   .at(3, number)
+                   .at(14, fixture::text(name, 37))
+                   .at(57, "A")
+                   .at(63, "LT  ")
+                   .at(71, sp(18 - static_cast<int>(std::string(cost).size())) + cost)
+                   .text);
+  }
+  paper.line("").line(total(2, "BASICOS")).fill(57 - 4);
+  // Each F1 is a printout of its own.
+  expectPrintouts(m, {paper, paper});
+}
+
+// Screens the same cell for cell: after F1 and F9 the list, after End the form.
+bool sameScreens(const Screen& a, const Screen& b) {
+  for (int r = 1; r <= 25; ++r) {
+    for (int c = 1; c <= 80; ++c) {
+      if (a.charAt(r, c) != b.charAt(r, c) || a.attrAt(r, c) != b.attrAt(r, c)) return false;
+    }
+  }
+  return true;
+}
+
+TEST(BasicListPrintouts, EndAfterPrintAndViewRestoresTheForm) {
+  const std::string query = "{Enter}{Enter}{Enter}";
+  ScriptedMachine list(withStandIns(true));
+  buildCompany(list);
+  ASSERT_TRUE(list.run("QBASING", query).keysExhausted);
+  ScriptedMachine printedAndViewed(withStandIns(true));
+  buildCompany(printedAndViewed);
+  ASSERT_TRUE(printedAndViewed.run("QBASING", query + "{F1}{F9}").keysExhausted);
+  EXPECT_TRUE(sameScreens(list.machine.screen, printedAndViewed.machine.screen));
+
+  // The view was handed the highlighted básico, its cost 0.
+  std::string capacities;
+  for (int v : {1, 6, 1, 3, 1, 3, 1, 100, 1, 2, 1, 2}) {
+    capacities += fixture::int16(static_cast<std::uint16_t>(v));
+  }
+  EXPECT_EQ(printedAndViewed.readFile("C:\\POS\\BASFFF.CST"), "4010014" + fixture::text("Y3", 37) +
+                                                                  "Y" + "PZA " + fixture::zeros(8) +
+                                                                  "C:INS001.CST" + capacities);
+
+  ScriptedMachine ended(withStandIns(true));
+  buildCompany(ended);
+  ASSERT_TRUE(ended.run("QBASING", query + "{F1}{F9}{End}").keysExhausted);
+  ScriptedMachine withoutList(withStandIns(false));
+  buildCompany(withoutList);
+  ASSERT_TRUE(withoutList.run("QBASING", query).keysExhausted);
+  EXPECT_TRUE(sameScreens(ended.machine.screen, withoutList.machine.screen));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The ingredient lists.
+
+std::string ingredientRow(const std::string& number, const std::string& name,
+                          const std::string& price, const std::string& unit,
+                          const std::string& factor, const std::string& purchase,
+                          const std::string& purchaseUnit, const std::string& date) {
+  return number + " " + fixture::text(name, 20) + " " + price + fixture::text(unit, 4) + " " +
+         factor + purchase + fixture::text(purchaseUnit, 4) + " " + date;
+}
+
+TEST(IngredientLists, TheScreenAndItsLimits) {
+  ScriptedMachine m(withStandIns(true));
+  buildCompany(m);
+  writeIngredientQuery(m, 1, 12, 0, "Todos");
+  ASSERT_TRUE(m.run("SINGNUM").keysExhausted);
+  const Screen& s = m.machine.screen;
+  EXPECT_EQ(cellText(s, 6, 2, 79), "  Insumo" + sp(5) + "Descripción" + sp(6) + "P.análisis " +
+                                       "Unid" + sp(3) + "Factor" + sp(3) + "P.compra " + "Unid" +
+                                       sp(2) + "Fecha" + sp(1));
+  // Purchase price over the factor, never the stored price; a factor of 0 shown as 1.
+  EXPECT_EQ(cellText(s, 8, 3, 78), ingredientRow("1010002", "RES MOLIDA", "   12.5000 ", "KG",
+                                                 "    8.000 ", "   100.00 ", "CAJA", "240315"));
+  // Under the total box's columns 34 to 45.
+  const std::string sal =
+      ingredientRow("1010005", "SAL", sp(11), "GR", "    1.000 ", sp(10), "BOLS", "240230");
+  EXPECT_EQ(cellText(s, 10, 3, 33), sal.substr(0, 31));
+  EXPECT_EQ(cellText(s, 10, 46, 78), sal.substr(43));
+  EXPECT_EQ(cellText(s, 15, 3, 33), "3010003 ESTUFA" + sp(17));
+  EXPECT_EQ(cellColours(s, 15, 3, 78), std::string(76, 'I'));
+  EXPECT_EQ(cellText(s, 16, 3, 78), sp(76));
+  EXPECT_EQ(cellText(s, 12, 34, 45), "│      8   │");
+  EXPECT_EQ(cellText(s, 24, 1, 80),
+            "  ↑ ↓ PgDn PgUp=desplazarse    F1=imprimir    F10=total    End=terminar" + sp(9));
+}
+
+TEST(IngredientLists, SelectionAndNameOrder) {
+  struct Case {
+    const char* program;
+    int selection;
+    std::vector<std::string> shown;  // columns 3-9 of rows 8 on
+  };
+  const std::vector<Case> cases = {
+      {"SINGNUM", 5, {"1010002", "2010002", "3010002"}},
+      {"SINGNAM", 5, {"2010002", "3010002", "1010002"}},
+      {"SPRICREQ", 7, {"3010003"}},
+      // Beyond the twenty groups no flag is read: nothing is kept.
+      {"SINGNAM", 21, {}},
+      {"SINGNAM", -3, {}},
+  };
+  for (const Case& c : cases) {
+    ScriptedMachine m(withStandIns(true));
+    buildCompany(m);
+    writeIngredientQuery(m, 1, 12, c.selection, "CARNICERIA");
+    ASSERT_TRUE(m.run(c.program).keysExhausted);
+    if (c.shown.empty()) {
+      EXPECT_EQ(cellText(m.machine.screen, 24, 2, 26), " No encontró el insumo...") << c.program;
+      continue;
+    }
+    for (std::size_t i = 0; i < c.shown.size(); ++i) {
+      EXPECT_EQ(cellText(m.machine.screen, 8 + static_cast<int>(i), 3, 9), c.shown[i])
+          << c.program << " " << c.selection;
+    }
+  }
+}
+
+std::vector<std::string> listingHeader(int page, const std::string& kind, bool priceRequest) {
+  const int width = priceRequest ? 77 : 76;
+  std::vector<std::string> out = {
+      kEsc + "\x08 ",
+      rule(width) + kEsc + std::string(1, '\0') + " ",
+      Cols{}.at(2, "FECHA: 15-Mar-24").at(68, "HOJA:   " + std::to_string(page)).text,
+      kEsc + "(" + (priceRequest ? sp(11) + "SOLICITUD DE PRECIOS" : sp(17) + "INSUMOS"),
+      kEsc + std::string(1, '\0') + sp(priceRequest ? 30 : 29) + "EMPRESA DE PRUEBA",
+      Cols{}.at(2, "SISTEMA DE COSTOS")
+              .at(priceRequest ? 32 : 31, "S: 0 " + fixture::text("Todos", 15))
+              .at(64, kind)
+              .text +
+          kEsc + (priceRequest ? std::string(1, '\0') : "\x04") + " ",
+  };
+  const std::vector<std::string> analytic = {
+      "╒══════════╤══════════════════════════════════════════════╤════════════════════╤════╤═════"
+      "══════╤══════════════════╤════╤═════════╕",
+      "│  INSUMO  │            D E S C R I P C I O N             │ PRECIO DE ANALISIS │UNID│   FA"
+      "CTOR  │ PRECIO DE COMPRA │UNID│  FECHA  │",
+      "└──────────┴──────────────────────────────────────────────┴────────────────────┴────┴─────"
+      "──────┴──────────────────┴────┴─────────┘"};
+  const std::vector<std::string> request = {
+      "╒══════════╤════════════════════════════════════════╤══════════════════╤════╕",
+      "│  INSUMO  │         D E S C R I P C I O N          │  PRECIO COTIZADO │UNID│",
+      "└──────────┴────────────────────────────────────────┴──────────────────┴────┘"};
+  for (const std::string& b : priceRequest ? request : analytic) out.push_back(dosText(b));
+  return out;
+}
+
+std::string analyticIngredient(const std::string& number, const std::string& name,
+                               const std::string& price, const std::string& unit,
+                               const std::string& factor, const std::string& purchase,
+                               const std::string& purchaseUnit, const std::string& date) {
+  return Cols{}
+      .mode('\x04')
+      .at(3, number)
+      .at(14, fixture::text(name, 45))
+      .at(65, sp(15 - static_cast<int>(price.size())) + price)
+      .at(82, fixture::text(unit, 4))
+      .at(87, sp(10 - static_cast<int>(factor.size())) + factor)
+      .at(101, sp(15 - static_cast<int>(purchase.size())) + purchase)
+      .at(118, fixture::text(purchaseUnit, 4))
+      .at(123, date)
+      .text;
+}
+
+TEST(IngredientListPrintouts, TheAnalyticPageAndItsMasks) {
+  ScriptedMachine m(withStandIns(true));
+  buildCompany(m);
+  writeIngredientQuery(m, 1, 12, 0, "Todos");
+  ASSERT_TRUE(m.run("SINGNUM", "{F1}").keysExhausted);
+  Paper paper;
+  paper.lines(listingHeader(1, "MATERIA PRIMA", false))
+      .line(analyticIngredient("1-01-0002", "RES MOLIDA", "12.5000", "KG", "8.000", "100.00",
+                               "CAJA", "15-Mar-24"))
+      .line(analyticIngredient("1-01-0003", "POLLO", "1.2346", "KG", "1.000", "1.23", "KG",
+                               "01-Ene-24"))
+      .line(analyticIngredient("1-01-0005", "SAL", "1,000,000.0000", "GR", "1.000", "1,000,000.00",
+                               "BOLS", "30-Feb-24"))
+      .line(analyticIngredient("1-01-0006", "ACEITE", "0.0250", "ML", "1000.000", "25.00", "LT",
+                               sp(8)))
+      .line(analyticIngredient("2-01-0002", "COCINERO", "40.0000", "HORA", "1.000", "40.00", "HORA",
+                               "01-Feb-24"))
+      .line(analyticIngredient("2-01-0003", "AYUDANTE", "20.0000", "HORA", "1.000", "20.00", "HORA",
+                               "01-Feb-24"))
+      .line(analyticIngredient("3-01-0002", "HORNO", "12.5000", "HORA", "1.000", "12.50", "HORA",
+                               "31-Dic-23"))
+      .line(analyticIngredient("3-01-0003", "ESTUFA", "4.0000", "HORA", "2.000", "8.00", "HORA",
+                               "15-Ene-24"))
+      .line("")
+      .line(total(8, "INSUMOS"))
+      .fill(57 - 10);
+  expectPrintouts(m, {paper});
+}
+
+TEST(IngredientListPrintouts, ThePriceRequestPage) {
+  ScriptedMachine m(withStandIns(true));
+  buildCompany(m);
+  writeIngredientQuery(m, 1, 12, 0, "Todos");
+  ASSERT_TRUE(m.run("SPRICREQ", "{F1}").keysExhausted);
+  Paper paper;
+  paper.lines(listingHeader(1, "MATERIA PRIMA", true));
+  for (const auto& [number, name, unit] : {std::tuple{"1-01-0006", "ACEITE", "LT  "},
+                                           {"2-01-0003", "AYUDANTE", "HORA"},
+                                           {"2-01-0002", "COCINERO", "HORA"},
+                                           {"3-01-0003", "ESTUFA", "HORA"},
+                                           {"3-01-0002", "HORNO", "HORA"},
+                                           {"1-01-0003", "POLLO", "KG  "},
+                                           {"1-01-0002", "RES MOLIDA", "CAJA"},
+                                           {"1-01-0005", "SAL", "BOLS"}}) {
+    paper.line(Cols{}
+                   .mode('\0')
+                   .at(3, number)
+                   .at(14, fixture::text(name, 40))
+                   .at(55, std::string(18, '_'))
+                   .at(74, unit)
+                   .text);
+  }
+  paper.line("").line(total(8, "INSUMOS")).fill(57 - 10);
+  expectPrintouts(m, {paper});
+}
+
+// The second page of thirty: records 15 to 28, headed by the kind of record 15.
+TEST(IngredientListPrintouts, TheSecondPageOfThirty) {
+  ScriptedMachine m(withStandIns(true));
+  buildWideCompany(m);
+  writeIngredientQuery(m, 1, 33, 0, "Todos");
+  ASSERT_TRUE(m.run("SINGNUM", "{PgDn}{F1}").keysExhausted);
+  Paper paper;
+  paper.lines(listingHeader(1, "MANO DE OBRA ", false));
+  for (int n = 15; n <= 28; ++n) {
+    const std::string number = n <= 24 ? "2-01-00" + two(n - 13) : "3-01-00" + two(n - 23);
+    paper.line(analyticIngredient(number, "INSUMO " + two(n), "10.0000", "KG", "1.000", "10.00",
+                                  "KG", sp(8)));
+  }
+  paper.line("").line(total(14, "INSUMOS")).fill(57 - 16);
+  expectPrintouts(m, {paper});
+}
+
+// Hand-over records of any bytes and prices that are no numbers: no crash, values compared as
+// they are, numbers too wide shown in their overflow form inside their cells.
+TEST(IngredientLists, BadNumbers) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    float from, to;
+    int selection;
+    bool found;
+  };
+  for (const Case& c : {Case{nan, nan, 0, true}, Case{-inf, inf, 0, true},
+                        Case{1e30f, 1e30f, 0, false}, Case{-5, 1e30f, 300, false}}) {
+    ScriptedMachine m(withStandIns(true));
+    buildCompany(m);
+    std::string bytes = m.readFile(kIngredients);
+    IngredientRecord odd(bytes.substr(123, 123));
+    odd.setPurchasePrice(std::numeric_limits<double>::quiet_NaN());
+    odd.setConversionFactor(-1e300);
+    bytes.replace(123, 123, odd.bytes());
+    m.writeFile(kIngredients, bytes);
+    writeIngredientQuery(m, c.from, c.to, c.selection, "Todos");
+    // F1 prints the odd line too; an empty list waits for its one key.
+    ASSERT_TRUE(m.run("SINGNAM", c.found ? "{F1}" : "").keysExhausted);
+    const bool found = cellText(m.machine.screen, 24, 2, 4) != " No";
+    EXPECT_EQ(found, c.found) << c.from << " " << c.selection;
+  }
 }
 
 }  // namespace
