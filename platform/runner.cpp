@@ -14,6 +14,7 @@ namespace costos {
 namespace {
 
 constexpr std::string_view kStartDirectory = "C:\\POS";
+constexpr std::string_view kSystemDirectory = "\\COSTSYS2";
 
 std::string stripExtension(std::string name) {
   for (std::string_view ext : {".EXE", ".COM", ".BAT"}) {
@@ -33,7 +34,8 @@ std::string trimBlanks(std::string_view text) {
 }
 
 const ProgramInfo* findInstalled(const Machine& m, std::string_view path) {
-  const ProgramInfo* info = m.programs.find(path);
+  const ProgramInfo* info =
+      m.programs.find(path, m.dos.currentDir[static_cast<std::size_t>(m.dos.currentDrive - 'A')]);
   if (!info || m.notInstalled.contains(info->name)) return nullptr;
   return info;
 }
@@ -62,7 +64,7 @@ ShellResult runInPlace(Machine& m, const ProgramInfo* info, StartedBy by,
     } catch (const ProgramEnd&) {
       return p.endedByError ? ShellResult::EndedByError : ShellResult::Ended;
     } catch (const ProgramReplace& replace) {
-      info = m.programs.find(replace.name);
+      info = replace.program;
       by = replace.chain ? StartedBy::Chain : StartedBy::Run;
       if (replace.chain) {
         handedFiles = std::move(p.files);
@@ -88,7 +90,7 @@ std::shared_ptr<std::string> readRedirection(Machine& m, std::string_view name) 
 void replaceBy(Program& p, std::string_view name, bool isChain, std::source_location where) {
   for (long attempt = 0;; ++attempt) {
     if (const ProgramInfo* info = findInstalled(p.machine, name)) {
-      throw ProgramReplace{info->name, isChain};
+      throw ProgramReplace{info, isChain};
     }
     if (!reportError(p, 53, where, attempt)) return;
   }
@@ -103,10 +105,20 @@ void ProgramTable::add(std::string name, ProgramEntry entry, std::vector<std::st
     while (d.size() > 1 && d.back() == '\\') d.pop_back();
   }
   std::string key = upperAscii(name);
-  programs_[key] = ProgramInfo{key, entry, std::move(dirs), userStart};
+  std::deque<ProgramInfo>& entries = programs_[key];
+  for (auto it = entries.begin(); it != entries.end();) {
+    std::vector<std::string>& held = it->directories;
+    std::erase_if(held, [&dirs](const std::string& d) {
+      return std::find(dirs.begin(), dirs.end(), d) != dirs.end();
+    });
+    // An entry of no directory is replaced by another of none.
+    it = held.empty() ? entries.erase(it) : it + 1;
+  }
+  entries.push_back(ProgramInfo{key, entry, std::move(dirs), userStart});
 }
 
-const ProgramInfo* ProgramTable::find(std::string_view rawPath) const {
+const ProgramInfo* ProgramTable::find(std::string_view rawPath,
+                                      std::string_view currentDirectory) const {
   std::string path = upperAscii(trimBlanks(rawPath));
   if (path.size() >= 2 && path[1] == ':') path.erase(0, 2);
   std::replace(path.begin(), path.end(), '/', '\\');
@@ -119,13 +131,20 @@ const ProgramInfo* ProgramTable::find(std::string_view rawPath) const {
     dir = path.substr(0, cut);
   }
   auto it = programs_.find(name);
-  if (it == programs_.end()) return nullptr;
-  const ProgramInfo& info = it->second;
-  if (!dir.empty() &&
-      std::find(info.directories.begin(), info.directories.end(), dir) == info.directories.end()) {
+  if (it == programs_.end() || it->second.empty()) return nullptr;
+  auto installedIn = [&it](std::string_view directory) -> const ProgramInfo* {
+    for (const ProgramInfo& info : it->second) {
+      if (std::find(info.directories.begin(), info.directories.end(), directory) !=
+          info.directories.end()) {
+        return &info;
+      }
+    }
     return nullptr;
-  }
-  return &info;
+  };
+  if (!dir.empty()) return installedIn(dir);
+  if (const ProgramInfo* here = installedIn(upperAscii(currentDirectory))) return here;
+  if (const ProgramInfo* system = installedIn(kSystemDirectory)) return system;
+  return &it->second.front();
 }
 
 std::vector<std::string> ProgramTable::names() const {
@@ -182,16 +201,17 @@ bool startsAfterLogin(const ProgramTable& table, std::string_view name) {
 
 ShellResult runProgramByUser(Machine& m, std::string_view name, std::string_view directory,
                              LoginGate gate) {
-  const ProgramInfo* info = findInstalled(m, name);
-  if (!info) return ShellResult::NotFound;
-  // What was written to the folder before the user started this program was written behind the
-  // runtime: the run starts with nothing cached.
-  m.records.clear();
   std::string start = directory.empty() ? std::string(kStartDirectory) : std::string(directory);
   makeDirectory(m.dos, start);
   changeDirectory(m.dos, start);
   int error = 0;
   if (auto parsed = parseDosPath(m.dos, start, error)) m.dos.currentDrive = parsed->drive;
+  // Looked up from the directory it starts in, so that a name found there is that directory's.
+  const ProgramInfo* info = findInstalled(m, name);
+  if (!info) return ShellResult::NotFound;
+  // What was written to the folder before the user started this program was written behind the
+  // runtime: the run starts with nothing cached.
+  m.records.clear();
   if (info->userStart != UserStart::afterLogin) gate = nullptr;
   return runInPlace(m, info, StartedBy::User, nullptr, gate);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Programs by name, and how they start one another: SHELL (run and come back), RUN (replace),
 // CHAIN (replace, handing on the open files) and END.
+#include <deque>
 #include <map>
 #include <source_location>
 #include <string>
@@ -32,17 +33,24 @@ struct ProgramInfo {
 // otherwise ends by RUN of `program`.
 using LoginGate = void (*)(Program& p, std::string_view program);
 
+// One name may be installed in several directories, a program of its own in each (the older
+// costing directory's recipe query is not this system's).
 class ProgramTable {
  public:
+  // Installs the program in these directories; a directory that already held a program of the
+  // name now holds this one, the others keep theirs.
   void add(std::string name, ProgramEntry entry, std::vector<std::string> directories,
            UserStart userStart = UserStart::afterLogin);
   // A program path as the programs write it: "\COSTSYS2\RCPEDIT", "C:\POS\MAINMENU.EXE",
-  // "MAINMENU", "POSBATCH.BAT". Names match without regard to case.
-  const ProgramInfo* find(std::string_view path) const;
+  // "MAINMENU", "POSBATCH.BAT". Names match without regard to case. A path with a directory finds
+  // that directory's program; a bare name the one of `currentDirectory` ("\COSTSYS"), else this
+  // system's ("\COSTSYS2"), else the first installed.
+  const ProgramInfo* find(std::string_view path, std::string_view currentDirectory = {}) const;
   std::vector<std::string> names() const;
 
  private:
-  std::map<std::string, ProgramInfo> programs_;
+  // A deque, so that an entry found stays where it is while programs are added.
+  std::map<std::string, std::deque<ProgramInfo>> programs_;
 };
 
 enum class ShellResult { Ended, EndedByError, NotFound };

@@ -178,5 +178,80 @@ TEST(Runner, StartsOnDriveCInPos) {
   EXPECT_EQ(m.row(2).substr(0, 1), "x");
 }
 
+// One name in three directories, each program writing where it was found.
+void runQueryOld(Program& p) {
+  printAt(p, 1, 1, "old");
+}
+void runQueryNew(Program& p) {
+  printAt(p, 1, 1, "new");
+}
+void runQueryOther(Program& p) {
+  printAt(p, 1, 1, "other");
+}
+void runChainOld(Program& p) {
+  chain(p, "\\COSTSYS\\QUERY");
+}
+
+ProgramTable queryTable() {
+  ProgramTable t;
+  t.add("QUERY", runQueryOther, {"\\STKSYS2"});
+  t.add("QUERY", runQueryNew, {"\\COSTSYS2"});
+  t.add("QUERY", runQueryOld, {"\\COSTSYS"});
+  t.add("CHAINOLD", runChainOld, {"\\COSTSYS2"});
+  return t;
+}
+
+TEST(ProgramTable, OneNameInSeveralDirectories) {
+  ProgramTable t = queryTable();
+  struct Case {
+    const char* path;
+    const char* current;
+    ProgramEntry found;
+  };
+  const Case cases[] = {
+      {"\\COSTSYS\\QUERY", "\\POS", runQueryOld},
+      {"C:\\COSTSYS2\\QUERY", "\\COSTSYS", runQueryNew},
+      {"\\STKSYS2\\QUERY", "\\COSTSYS", runQueryOther},
+      {"QUERY", "\\COSTSYS", runQueryOld},     // the current directory's first
+      {"query", "\\stksys2", runQueryOther},   // whatever the case
+      {"QUERY", "\\POS", runQueryNew},         // then this system's
+      {"\\POS\\QUERY", "\\COSTSYS", nullptr},  // a directory that holds none
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.path) + " from " + c.current);
+    const ProgramInfo* info = t.find(c.path, c.current);
+    EXPECT_EQ(info ? info->entry : nullptr, c.found);
+  }
+  ProgramTable elsewhere;
+  elsewhere.add("QUERY", runQueryOther, {"\\STKSYS2"});
+  elsewhere.add("QUERY", runQueryOld, {"\\COSTSYS"});
+  const ProgramInfo* any = elsewhere.find("QUERY", "\\POS");  // then the first installed
+  EXPECT_EQ(any ? any->entry : nullptr, runQueryOther);
+}
+
+TEST(ProgramTable, AddingInADirectoryReplacesOnlyThatDirectorysProgram) {
+  ProgramTable t;
+  t.add("QUERY", runQueryNew, {"\\COSTSYS2", "\\COSTSYS"});
+  t.add("QUERY", runQueryOld, {"\\COSTSYS"});
+  EXPECT_EQ(t.find("\\COSTSYS2\\QUERY")->entry, runQueryNew);
+  EXPECT_EQ(t.find("\\COSTSYS\\QUERY")->entry, runQueryOld);
+  t.add("QUERY", runQueryOther, {"\\COSTSYS2"});
+  EXPECT_EQ(t.find("\\COSTSYS2\\QUERY")->entry, runQueryOther);
+  EXPECT_EQ(t.find("\\COSTSYS\\QUERY")->entry, runQueryOld);
+  EXPECT_EQ(t.names(), std::vector<std::string>{"QUERY"});
+}
+
+TEST(Runner, ChainAndAStartByHandRunTheProgramOfTheDirectoryFound) {
+  ScriptedMachine chained(queryTable());
+  chained.run("CHAINOLD");
+  EXPECT_EQ(chained.row(1).substr(0, 3), "old");
+  ScriptedMachine byHand(queryTable());
+  byHand.run("QUERY", "", "C:\\COSTSYS");
+  EXPECT_EQ(byHand.row(1).substr(0, 3), "old");
+  ScriptedMachine fromPos(queryTable());
+  fromPos.run("QUERY");
+  EXPECT_EQ(fromPos.row(1).substr(0, 3), "new");
+}
+
 }  // namespace
 }  // namespace costos

@@ -5,12 +5,14 @@
 
 namespace costos {
 
+struct ProgramInfo;
+
 // END (or the end of a program's code): the runner closes the program's files.
 struct ProgramEnd {};
 
 // RUN (chain = false) or CHAIN (chain = true) of a program the runner has found.
 struct ProgramReplace {
-  std::string name;
+  const ProgramInfo* program = nullptr;  // the entry found, of the directory the path named
   bool chain = false;
 };
 
