@@ -3,6 +3,7 @@
 #include "catalog/basedit.h"
 #include "catalog/ingedit.h"
 #include "catalog/rcpedit.h"
+#include "catalog/rcplines.h"
 #include "catalog/supedit.h"
 
 namespace costos {
@@ -12,6 +13,7 @@ void registerCatalogPrograms(ProgramTable& table) {
   table.add("INGEDIT", runIngEdit, {"\\COSTSYS2"});
   table.add("BASEDIT", runBasEdit, {"\\COSTSYS2"});
   table.add("SUPEDIT", runSupEdit, {"\\COSTSYS2"});
+  table.add("RCPLINES", runRcpLines, {"\\COSTSYS2"}, UserStart::asIs);
 }
 
 }  // namespace costos

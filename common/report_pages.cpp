@@ -84,4 +84,18 @@ void padToPageEnd(Program& p, const ReportPages& pages) {
   for (int n = pageFillLines(pages); n > 0; --n) lprintLine(p, "");
 }
 
+std::string quantityText(float quantity) {
+  std::string_view mask = "###.####";
+  if (quantity > 999999) {
+    mask = "########";
+  } else if (quantity > 99999) {
+    mask = "######.#";
+  } else if (quantity > 9999) {
+    mask = "#####.##";
+  } else if (quantity > 999) {
+    mask = "####.###";
+  }
+  return printUsing(mask, {quantity});
+}
+
 }  // namespace costos

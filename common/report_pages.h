@@ -86,4 +86,8 @@ void printCompanyLine(Program& p, std::string_view companyName, int width = kRep
 int pageFillLines(const ReportPages& pages);
 void padToPageEnd(Program& p, const ReportPages& pages);
 
+// A quantity on paper with the mask its size asks for: "###.####" up to 999, one decimal less for
+// every further digit, "########" above 999999.
+std::string quantityText(float quantity);
+
 }  // namespace costos

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/machine.h"
@@ -16,6 +18,27 @@
 
 namespace costos {
 namespace {
+
+struct QuantityCase {
+  float quantity;
+  const char* text;
+};
+
+TEST(PrintedQuantity, TheMaskFollowsTheSize) {
+  const std::vector<QuantityCase> cases = {
+      {0.5f, "  0.5000"},    {999, "999.0000"},
+      {999.5f, " 999.500"},  {1000, "1000.000"},
+      {9999, "9999.000"},    {9999.5f, " 9999.50"},
+      {10000, "10000.00"},   {99999, "99999.00"},
+      {100000, "100000.0"},  {999999, "999999.0"},
+      {1234567, " 1234567"}, {99999999.0f, "%100000000"},
+      {-5, " -5.0000"},      {200000000.0f, "%200000000"},
+  };
+  for (const QuantityCase& c : cases) EXPECT_EQ(quantityText(c.quantity), c.text) << c.quantity;
+  // Figures that are no number still give a text.
+  EXPECT_FALSE(quantityText(std::numeric_limits<float>::quiet_NaN()).empty());
+  EXPECT_FALSE(quantityText(std::numeric_limits<float>::infinity()).empty());
+}
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;

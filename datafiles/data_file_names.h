@@ -41,6 +41,7 @@ constexpr std::string_view kStockItem = "EXI";
 constexpr std::string_view kCif = "CIF";
 constexpr std::string_view kMax = "MAX";
 constexpr std::string_view kSelectionGroup = "SUB";
+constexpr std::string_view kInventoryConfig = "TEM";
 }  // namespace inventory_kind
 
 // Files of the current directory, not per company.

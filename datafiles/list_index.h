@@ -1,7 +1,9 @@
 #pragma once
-// The work indexes of the list screens: files on drive C: ("C:" + code + characters 6-12 of the
-// ingredient file name), emptied and rebuilt at every use and left on the drive. Every record is
-// written with the keep value 1, the sort kit's selection field, so the kit drops none.
+// The work indexes of the list screens, the composition views and the recipe and superbásico
+// queries: files on drive C: ("C:" + code + characters 6-12 of the ingredient file name), emptied
+// and rebuilt at every use and left on the drive. Every record is written with the keep value 1,
+// the sort kit's selection field, so the kit drops none. The superbásico query's 073 has the
+// básicos' form, and the superbásico view's 075 the form of 074.
 //
 //   072 ingredients, 84 bytes             073 básicos, 61 bytes
 //    1 45 description   SINGNAM's key      1 38 description   with the group; the key
@@ -16,6 +18,17 @@
 //   074 the lines of one básico, 70 bytes, never sorted, in the order of its slots
 //    1 45 description, 46 7 number, 53 4 unit, 57 4 quantity (single),
 //   61 8 unitPrice (double, rounded to four decimals), 69 2 keep (int16)
+//
+//   076 (VIEWREC), 93 bytes: one listed line of   064 (QRECIPE), 88 bytes: one recipe
+//   the three sections, in section and slot order
+//    1 64 description                               1 64 description
+//   65  7 number                                   65  7 number
+//   72  4 unit                                     72  4 unit
+//   76  4 quantity      single                     76  2 lineCount   int16
+//   80  8 cost          double, the unit cost      78  8 directCost  double
+//   88  4 wastePct      single, 0 outside the      86  1 group
+//                       raw material               87  2 keep        int16
+//   92  2 keep          int16
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -27,6 +40,11 @@ namespace costos {
 constexpr std::string_view kIngredientListIndexCode = "072";
 constexpr std::string_view kBasicListIndexCode = "073";
 constexpr std::string_view kBasicLineIndexCode = "074";
+constexpr std::string_view kSuperBasicLineIndexCode = "075";
+constexpr std::string_view kRecipeLineIndexCode = "076";
+constexpr std::string_view kRecipeListIndexCode = "064";
+constexpr std::string_view kSuperBasicListIndexCode = "073";
+constexpr std::int16_t kListIndexKeep = 1;
 
 struct IngredientListEntry : FixedRecord<84> {
   static constexpr int kKeepPosition = 83;
@@ -83,6 +101,45 @@ struct BasicLineEntry : FixedRecord<70> {
   void setUnitPrice(double v) { raw.setReal(61, v); }
   std::int16_t keep() const { return raw.int16(69); }
   void setKeep(std::int16_t v) { raw.setInt16(69, v); }
+};
+
+// The lines of a recipe view.
+struct RecipeLineEntry : FixedRecord<93> {
+  using FixedRecord::FixedRecord;
+  std::string description() const { return raw.text(1, 64); }
+  void setDescription(std::string_view v) { raw.setText(1, 64, v); }
+  std::string number() const { return raw.text(65, 7); }
+  void setNumber(std::string_view v) { raw.setText(65, 7, v); }
+  std::string unit() const { return raw.text(72, 4); }
+  void setUnit(std::string_view v) { raw.setText(72, 4, v); }
+  float quantity() const { return raw.single(76); }
+  void setQuantity(float v) { raw.setSingle(76, v); }
+  double cost() const { return raw.real(80); }
+  void setCost(double v) { raw.setReal(80, v); }
+  float wastePct() const { return raw.single(88); }
+  void setWastePct(float v) { raw.setSingle(88, v); }
+  std::int16_t keep() const { return raw.int16(92); }
+  void setKeep(std::int16_t v) { raw.setInt16(92, v); }
+};
+
+// A recipe of the recipe query's list.
+struct RecipeListEntry : FixedRecord<88> {
+  static constexpr int kKeepPosition = 87;
+  using FixedRecord::FixedRecord;
+  std::string description() const { return raw.text(1, 64); }
+  void setDescription(std::string_view v) { raw.setText(1, 64, v); }
+  std::string number() const { return raw.text(65, 7); }
+  void setNumber(std::string_view v) { raw.setText(65, 7, v); }
+  std::string unit() const { return raw.text(72, 4); }
+  void setUnit(std::string_view v) { raw.setText(72, 4, v); }
+  std::int16_t lines() const { return raw.int16(76); }
+  void setLines(std::int16_t v) { raw.setInt16(76, v); }
+  double cost() const { return raw.real(78); }
+  void setCost(double v) { raw.setReal(78, v); }
+  std::string group() const { return raw.text(86, 1); }
+  void setGroup(std::string_view v) { raw.setText(86, 1, v); }
+  std::int16_t keep() const { return raw.int16(kKeepPosition); }
+  void setKeep(std::int16_t v) { raw.setInt16(kKeepPosition, v); }
 };
 
 // The kit's parameters for an index sorted onto itself by one text key, dropping the records

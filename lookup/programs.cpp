@@ -1,6 +1,8 @@
 #include "lookup/programs.h"
 
 #include "lookup/pick_windows.h"
+#include "lookup/popups.h"
+#include "lookup/views.h"
 
 namespace costos {
 
@@ -10,6 +12,11 @@ void registerLookupPrograms(ProgramTable& table) {
   table.add("PICKSUP", runPickSup, {"\\COSTSYS2"});
   table.add("PICKINS", runPickIns, {"\\COSTSYS2"});
   table.add("PICKINS2", runPickIns2, {"\\COSTSYS2"});
+  table.add("VIEWBAS", runViewBas, {"\\COSTSYS2"});
+  table.add("VIEWSUP", runViewSup, {"\\COSTSYS2"});
+  table.add("VIEWREC", runViewRec, {"\\COSTSYS2"});
+  table.add("IVAPOP", runIvaPop, {"\\COSTSYS2"});
+  table.add("SUBPOP", runSubPop, {"\\COSTSYS2"});
 }
 
 }  // namespace costos

@@ -49,7 +49,16 @@ void printLineWrapped(Program& p, std::string_view text) {
   printLine(p, text);
 }
 
+// A place off the screen draws only the part of the text that falls on it, so a box placed
+// partly outside never lands on another row.
 void printAt(Program& p, int row, int col, std::string_view text) {
+  if (row < 1 || row > kScreenRows || col > kScreenCols) return;
+  if (col < 1) {
+    const auto offScreen = static_cast<std::size_t>(1 - static_cast<long>(col));
+    if (offScreen >= text.size()) return;
+    text.remove_prefix(offScreen);
+    col = 1;
+  }
   locate(p, row, col);
   print(p, text);
 }

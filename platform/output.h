@@ -18,7 +18,7 @@ void printLine(Program& p, std::string_view text = {});
 // PRINT text of a utility that writes line after line: a text longer than the rest of the row
 // goes on at the start of the next one, as DOS's teletype output did, then the line ends.
 void printLineWrapped(Program& p, std::string_view text);
-// LOCATE row, col: PRINT text;
+// LOCATE row, col: PRINT text; a place off the screen draws only what falls on it.
 void printAt(Program& p, int row, int col, std::string_view text);
 // CLS in the current colour; the cursor goes home.
 void clearScreen(Program& p);

@@ -225,20 +225,6 @@ void runItemReport(Program& p, const ItemReport& report) {
   closeAllFiles(p);
 }
 
-std::string quantityText(float quantity) {
-  std::string_view mask = "###.####";
-  if (quantity > 999999) {
-    mask = "########";
-  } else if (quantity > 99999) {
-    mask = "######.#";
-  } else if (quantity > 9999) {
-    mask = "#####.##";
-  } else if (quantity > 999) {
-    mask = "####.###";
-  }
-  return printUsing(mask, {quantity});
-}
-
 std::vector<ComponentLine> componentLines(CatalogueReader& reader, const ItemKind& kind,
                                           const BasicRecord& item, IngredientPricing pricing) {
   std::vector<ComponentLine> lines;

@@ -149,7 +149,4 @@ enum class IngredientPricing { rounded, asStored };
 std::vector<ComponentLine> componentLines(CatalogueReader& reader, const ItemKind& kind,
                                           const BasicRecord& item, IngredientPricing pricing);
 
-// A quantity with the mask its size asks for.
-std::string quantityText(float quantity);
-
 }  // namespace costos

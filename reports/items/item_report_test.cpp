@@ -11,27 +11,6 @@
 namespace costos {
 namespace {
 
-struct QuantityCase {
-  float quantity;
-  const char* text;
-};
-
-TEST(ItemReportQuantity, TheMaskFollowsTheSize) {
-  const std::vector<QuantityCase> cases = {
-      {0.5f, "  0.5000"},    {999, "999.0000"},
-      {999.5f, " 999.500"},  {1000, "1000.000"},
-      {9999, "9999.000"},    {9999.5f, " 9999.50"},
-      {10000, "10000.00"},   {99999, "99999.00"},
-      {100000, "100000.0"},  {999999, "999999.0"},
-      {1234567, " 1234567"}, {99999999.0f, "%100000000"},
-      {-5, " -5.0000"},      {200000000.0f, "%200000000"},
-  };
-  for (const QuantityCase& c : cases) EXPECT_EQ(quantityText(c.quantity), c.text) << c.quantity;
-  // Figures that are no number still give a text.
-  EXPECT_FALSE(quantityText(std::numeric_limits<float>::quiet_NaN()).empty());
-  EXPECT_FALSE(quantityText(std::numeric_limits<float>::infinity()).empty());
-}
-
 // A catalogue in memory: the items it holds are in use, every other number is missing.
 class Catalogue final : public CatalogueReader {
  public:
