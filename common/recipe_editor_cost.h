@@ -28,7 +28,8 @@ struct RecipeCostBreakdown {
   double directCost = 0;
   double overheadAmount = 0;
   double unitCost = 0;
-  int anyCosted = 0;  // 1 when some line of the three sections had a non-zero quantity
+  int anyCosted = 0;     // 1 when some line of the three sections had a non-zero quantity
+  int countedLines = 0;  // the lines with a quantity whose component exists
 };
 
 RecipeCostBreakdown computeRecipeCost(CatalogueReader& reader, const CostRates& rates,

@@ -57,8 +57,8 @@ struct RangeEnd {
 bool lookUpNumber(RecipeReportRun& r, int row, std::string& text) {
   r.lookUp.lookupRow = row;
   r.lookUp.lookupColumn = 20;
-  const bool chosen = lookUpConceptByName(r.p, r.kit, r.lookUp, r.frame);
-  closeFile(r.p, kConceptNameIndex.fileNumber);
+  const bool chosen = lookUpByName(r.p, r.kit, r.lookUp, r.def.rangeKind, r.frame);
+  closeFile(r.p, nameIndexFormOf(r.def.rangeKind).fileNumber);
   if (chosen) text = r.lookUp.lookupNumber;
   return chosen;
 }
@@ -66,12 +66,26 @@ bool lookUpNumber(RecipeReportRun& r, int row, std::string& text) {
 // A typed recipe number, checked against the capacities and read; the record's status does not
 // matter, so a free slot may bound the range.
 bool readRangeEnd(RecipeReportRun& r, const std::string& text, RangeEnd& end) {
-  if (checkConceptNumber(r.p, r.frame.capacities, text) != 0) return false;
-  FoundItem<RecipeRecord> found = getConceptByNumber(r.p, r.frame.capacities, text);
+  const CapacityTable& c = r.frame.capacities;
   end.number = text;
+  if (r.def.rangeKind == NameLookUpKind::superbasic) {
+    if (checkSuperbasicNumber(r.p, c, text) != 0) return false;
+    FoundItem<BasicRecord> found = getSuperbasicByNumber(r.p, c, text);
+    end.name = found.record.descriptionField();
+    end.record = found.recordNumber;
+    return true;
+  }
+  if (checkConceptNumber(r.p, c, text) != 0) return false;
+  FoundItem<RecipeRecord> found = getConceptByNumber(r.p, c, text);
   end.name = found.record.description();
   end.record = found.recordNumber;
   return true;
+}
+
+// The item kind of the range prompts.
+int rangeItemKind(const RecipeReportRun& r) {
+  return r.def.rangeKind == NameLookUpKind::superbasic ? item_kind::kSuperBasic
+                                                       : item_kind::kRecipe;
 }
 
 // The record numbers of the range are those of their own items; anything else there (a record
@@ -200,7 +214,7 @@ PromptOutcome promptFromConcept(RecipeReportRun& r) {
     }
     RangeEnd from;
     if (text.empty()) {
-      from = {"6010001", padRight(kFirstName, kNameWidth), 1};
+      from = {ItemNumber{rangeItemKind(r), 1, 1}.text(), padRight(kFirstName, kNameWidth), 1};
     } else if (!readRangeEnd(r, text, from)) {
       msgInvalid(r.p, r.kit);
       continue;
@@ -233,10 +247,9 @@ PromptOutcome promptToConcept(RecipeReportRun& r) {
     }
     RangeEnd to;
     if (text.empty()) {
-      const int categories = c.categories(item_kind::kRecipe);
-      const int slots = c.itemsPerCategory(item_kind::kRecipe);
-      to = {ItemNumber{item_kind::kRecipe, categories, slots}.text(),
-            padRight(kLastName, kNameWidth), c.records(item_kind::kRecipe)};
+      const int kind = rangeItemKind(r);
+      to = {ItemNumber{kind, c.categories(kind), c.itemsPerCategory(kind)}.text(),
+            padRight(kLastName, kNameWidth), c.records(kind)};
     } else if (!readRangeEnd(r, text, to) || to.record < q.fromRecord) {
       msgInvalid(r.p, r.kit);
       continue;

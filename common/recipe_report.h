@@ -177,6 +177,8 @@ struct RecipeReportDefinition {
   AccessKeyBox accessKeyBox = AccessKeyBox::lineCharacters;
   // Esc or Up on "Hasta": every answer cleared, or all kept and "Desde" asked with its number.
   bool toBackKeepsAnswers = false;
+  // The kind of items "Desde" and "Hasta" name: recipes, or superbásicos in their query.
+  NameLookUpKind rangeKind = NameLookUpKind::recipe;
   std::string fromHelp =
       " Número del concepto desde donde se quiere el reporte. F8 para consulta. ";
   std::string toHelp =

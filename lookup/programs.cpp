@@ -2,6 +2,7 @@
 
 #include "lookup/pick_windows.h"
 #include "lookup/popups.h"
+#include "lookup/queries.h"
 #include "lookup/views.h"
 
 namespace costos {
@@ -15,6 +16,8 @@ void registerLookupPrograms(ProgramTable& table) {
   table.add("VIEWBAS", runViewBas, {"\\COSTSYS2"});
   table.add("VIEWSUP", runViewSup, {"\\COSTSYS2"});
   table.add("VIEWREC", runViewRec, {"\\COSTSYS2"});
+  table.add("QRECIPE", runQRecipe, {"\\COSTSYS2"});
+  table.add("QSUPER", runQSuper, {"\\COSTSYS2"});
   table.add("IVAPOP", runIvaPop, {"\\COSTSYS2"});
   table.add("SUBPOP", runSubPop, {"\\COSTSYS2"});
 }

@@ -27,50 +27,7 @@ using testing::cellColours;
 using testing::cellText;
 using testing::SmallCatalogue;
 
-// Harina 1.5 and azúcar 2.25 the kilo; a free raw material in slot 5; a cook at 50 the hour.
-// Masa (4010002): 2 of harina, 1 of azúcar, 3 of the free one, 0 of leche, then a blank slot.
-// Relleno (5010002): 2 of masa, 1 of azúcar, 1 of a free básico.
-// Pastel (6010002): 2 of harina with 10 % waste, 1 of masa, 1 of relleno; half an hour of cook.
-struct Kitchen : SmallCatalogue {
-  Kitchen() : SmallCatalogue(systemPrograms()) {
-    put(ingredient(1, 2, "HARINA DE TRIGO", "KG  ", 1.5));
-    put(ingredient(1, 3, "AZUCAR ESTANDAR", "KG  ", 2.25));
-    put(ingredient(1, 4, "LECHE ENTERA", "LT  ", 0.8));
-    put(ingredient(2, 2, "COCINERO", "HR  ", 50));
-    BasicRecord masa = composition(4, 2, "MASA DULCE", "KG  ");
-    masa.setComponent(1, {number(1, 2), 2});
-    masa.setComponent(2, {number(1, 3), 1});
-    masa.setComponent(3, {number(1, 5), 3});
-    masa.setComponent(4, {number(1, 4), 0});
-    masa.setComponent(6, {number(1, 3), 9});
-    put(masa);
-    BasicRecord relleno = composition(5, 2, "RELLENO DE CREMA", "KG  ");
-    relleno.setComponent(1, {number(4, 2), 2});
-    relleno.setComponent(2, {number(1, 3), 1});
-    relleno.setComponent(3, {number(4, 3), 1});
-    put(relleno);
-    RecipeRecord pastel = recipe(2, "PASTEL DE TRES LECHES");
-    pastel.setRawMaterialLine(1, {number(1, 2), 2});
-    pastel.setWastePct(1, 10);
-    pastel.setRawMaterialLine(2, {number(4, 2), 1});
-    pastel.setRawMaterialLine(3, {number(5, 2), 1});
-    pastel.setLabourLine(1, {number(2, 2), 0.5f});
-    put(pastel);
-  }
-
-  void handOver(ViewFile file, std::string_view key, std::string_view description,
-                std::string_view unit) {
-    ViewItem item;
-    item.key = key;
-    item.description = description;
-    item.unit = unit;
-    item.ingredientFile = "C:INS001.CST";
-    item.capacities = frame.capacities;
-    writeViewParams(p, 30, file, item);
-  }
-
-  std::string screen() const { return m.screen(); }
-};
+using testing::Kitchen;
 
 std::string repeatedText(std::string_view utf8, int times) {
   std::string out;

@@ -125,4 +125,41 @@ std::string SmallCatalogue::cells(int r, int first, int count) const {
   return out;
 }
 
+Kitchen::Kitchen(ProgramTable table) : SmallCatalogue(std::move(table)) {
+  put(ingredient(1, 2, "HARINA DE TRIGO", "KG  ", 1.5));
+  put(ingredient(1, 3, "AZUCAR ESTANDAR", "KG  ", 2.25));
+  put(ingredient(1, 4, "LECHE ENTERA", "LT  ", 0.8));
+  put(ingredient(2, 2, "COCINERO", "HR  ", 50));
+  BasicRecord masa = composition(4, 2, "MASA DULCE", "KG  ");
+  masa.setComponent(1, {number(1, 2), 2});
+  masa.setComponent(2, {number(1, 3), 1});
+  masa.setComponent(3, {number(1, 5), 3});
+  masa.setComponent(4, {number(1, 4), 0});
+  masa.setComponent(6, {number(1, 3), 9});
+  put(masa);
+  BasicRecord relleno = composition(5, 2, "RELLENO DE CREMA", "KG  ");
+  relleno.setComponent(1, {number(4, 2), 2});
+  relleno.setComponent(2, {number(1, 3), 1});
+  relleno.setComponent(3, {number(4, 3), 1});
+  put(relleno);
+  RecipeRecord pastel = recipe(2, "PASTEL DE TRES LECHES");
+  pastel.setRawMaterialLine(1, {number(1, 2), 2});
+  pastel.setWastePct(1, 10);
+  pastel.setRawMaterialLine(2, {number(4, 2), 1});
+  pastel.setRawMaterialLine(3, {number(5, 2), 1});
+  pastel.setLabourLine(1, {number(2, 2), 0.5f});
+  put(pastel);
+}
+
+void Kitchen::handOver(ViewFile file, std::string_view key, std::string_view description,
+                       std::string_view unit) {
+  ViewItem item;
+  item.key = key;
+  item.description = description;
+  item.unit = unit;
+  item.ingredientFile = "C:INS001.CST";
+  item.capacities = frame.capacities;
+  writeViewParams(p, 30, file, item);
+}
+
 }  // namespace costos::testing

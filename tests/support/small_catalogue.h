@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/programs.h"
+#include "common/handover.h"
 #include "common/program_frame.h"
 #include "datafiles/basic_record.h"
 #include "datafiles/ingredient_record.h"
@@ -38,6 +40,23 @@ struct SmallCatalogue {
   ScriptedMachine m;
   Program p{m.machine, "SETUP", StartedBy::User};
   CostingFrame frame;
+};
+
+// Harina 1.5 and azúcar 2.25 the kilo; a free raw material in slot 5; a cook at 50 the hour.
+// Masa (4010002): 2 of harina, 1 of azúcar, 3 of the free one, 0 of leche, then a blank slot.
+// Relleno (5010002): 2 of masa, 1 of azúcar, 1 of a free básico.
+// Pastel (6010002): 2 of harina with 10 % waste, 1 of masa, 1 of relleno; half an hour of cook.
+// Harina 1.5 and azúcar 2.25 the kilo, leche 0.8 the litre; a free raw material in slot 5; a cook
+// at 50 the hour.
+// Masa (4010002): 2 of harina, 1 of azúcar, 3 of the free one, 0 of leche, then a blank slot.
+// Relleno (5010002): 2 of masa, 1 of azúcar, 1 of a free básico.
+// Pastel (6010002): 2 of harina with 10 % waste, 1 of masa, 1 of relleno; half an hour of cook.
+struct Kitchen : SmallCatalogue {
+  explicit Kitchen(ProgramTable table = systemPrograms());
+  // The item in the hand-over record of its view, as a caller writes it.
+  void handOver(ViewFile file, std::string_view key, std::string_view description,
+                std::string_view unit);
+  std::string screen() const { return m.screen(); }
 };
 
 }  // namespace costos::testing
