@@ -99,4 +99,23 @@ void drawRightsNotice(Program& p) {
   setColor(p, 7, 0);
 }
 
+void drawTextBox(Program& p, int top, int left, std::span<const std::string_view> lines) {
+  setColor(p, 15, 7);
+  int row = top;
+  for (std::string_view line : lines) printAt(p, row++, left, dosText(line));
+}
+
+void shadeBoxEdges(Program& p, int top, int left, int rows, std::string_view bottomLine) {
+  const std::string bottom = dosText(bottomLine);
+  const int bottomRow = top + rows - 1;
+  const int right = left + static_cast<int>(bottom.size()) - 1;
+  setColor(p, 0, 7);
+  for (int row = top + 1; row < bottomRow; ++row) printAt(p, row, right, dosText("│"));
+  printAt(p, bottomRow, left + 1, bottom.substr(1));
+}
+
+void shadeBoxEdges(Program& p, int top, int left, std::span<const std::string_view> lines) {
+  shadeBoxEdges(p, top, left, static_cast<int>(lines.size()), lines.back());
+}
+
 }  // namespace costos

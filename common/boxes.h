@@ -1,6 +1,7 @@
 #pragma once
 // The drawing primitives of every screen: the save and restore of the whole screen, the two
 // three-dimensional boxes, the frame of the editors' screens and the title box.
+#include <span>
 #include <string_view>
 
 #include "common/screen_kit.h"
@@ -19,6 +20,14 @@ void restoreScreen(Program& p, const ScreenBuffer& buffer);
 // drawn stays set, as it did on DOS.
 void drawRaisedBox(Program& p, const BoxGeometry& box);
 void drawSunkenBox(Program& p, const BoxGeometry& box);
+
+// A box of fixed lines (UTF-8) over the screen in 15 on 7, one a row from (top, left).
+void drawTextBox(Program& p, int top, int left, std::span<const std::string_view> lines);
+// The right edge of a box of `rows` rows (below its top row) and its bottom line right of the
+// first column drawn again in 0 on 7, so that the box stands out of the screen. Callers write the
+// box's own texts before it.
+void shadeBoxEdges(Program& p, int top, int left, int rows, std::string_view bottomLine);
+void shadeBoxEdges(Program& p, int top, int left, std::span<const std::string_view> lines);
 
 // Clears the screen (in the current colour) and draws the title box (rows 1-4), the work box
 // (rows 5-23) and a blank row 25 in 15 on 7, which stays the colour.

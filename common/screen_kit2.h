@@ -40,6 +40,15 @@ enum class PauseState {
   noPause = 3     // no "P" was typed
 };
 
+// The values of the installation screens' key-by-key field (common/key_field_input.h).
+struct KeyFieldValues {
+  int length = 1;  // characters after which the input ends by itself
+  int type = 3;    // 1 digits and "-"; 2 digits, "." and "-"; 3 any character
+  std::string buffer;
+  int count = 0;
+  std::string pressed;  // the last key read, one character
+};
+
 // The first generation's kit plus what only this generation keeps. kit.field.row and
 // kit.field.column are the generation's cursorRow and cursorColumn.
 struct ScreenKit2 : ScreenKit {
@@ -48,6 +57,7 @@ struct ScreenKit2 : ScreenKit {
   std::string colorSetText = std::string(40, ' ');
   PauseState pauseState = PauseState::noPause;
   ShadeArea shade;
+  KeyFieldValues keyField;
 };
 
 // A kit whose program edits with the given variant of the field editor.

@@ -107,19 +107,10 @@ struct FailedStep {
   ShellResult result;
 };
 
-// The box, then its right edge below the top row and its bottom edge right of the first column
-// again in 0 on 7, so it stands out of the screen.
+// The box, then its right and bottom edges again in 0 on 7, so it stands out of the screen.
 void drawShadowedBox(Program& p, int top, int left, std::span<const std::string_view> lines) {
-  setColor(p, 15, 7);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    printAt(p, top + static_cast<int>(i), left, dosText(lines[i]));
-  }
-  const std::string bottomLine = dosText(lines.back());
-  const int bottom = top + static_cast<int>(lines.size()) - 1;
-  const int right = left + static_cast<int>(bottomLine.size()) - 1;
-  setColor(p, 0, 7);
-  for (int row = top + 1; row < bottom; ++row) printAt(p, row, right, dosText("│"));
-  printAt(p, bottom, left + 1, bottomLine.substr(1));
+  drawTextBox(p, top, left, lines);
+  shadeBoxEdges(p, top, left, lines);
 }
 
 void blankRow23(Program& p) {

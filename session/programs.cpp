@@ -3,6 +3,7 @@
 #include "session/admin_programs.h"
 #include "session/costnav.h"
 #include "session/costsys.h"
+#include "session/install_screens.h"
 #include "session/mainmenu.h"
 #include "session/one_time_update.h"
 #include "session/reminders.h"
@@ -31,6 +32,17 @@ void registerSessionPrograms(ProgramTable& table) {
   table.add("PWDSETUP", runPwdSetup, {"\\COSTSYS2"}, UserStart::asIs);
   table.add("FIRMEDIT", runFirmEdit, {"\\COSTSYS2"}, UserStart::asIs);
   table.add("CODRESET", runCodReset, {"\\COSTSYS2"}, UserStart::asIs);
+  // Run by the installation, restore and backup procedures, or by hand.
+  table.add("SETUPEND", runSetupEnd, {"\\COSTSYS2"}, UserStart::asIs);
+  table.add("RSTSTART", runRstStart, {"\\COSTSYS2"}, UserStart::asIs);
+  table.add("DISKDONE", runDiskDone, {"\\COSTSYS2"}, UserStart::asIs);
+  table.add("CODEBOX", runCodeBox, {"\\COSTSYS2"}, UserStart::asIs);
+  table.add("SAVESTRT", runSaveStrt, {"\\COSTSYS2"}, UserStart::asIs);
+  table.add("SAVEDONE", runSaveDone, {"\\COSTSYS2"}, UserStart::asIs);
+  table.add("PARMDUMP", runParmDump, {"\\COSTSYS2"}, UserStart::asIs);
+  table.add("CONDFONT", runCondFont, {"\\COSTSYS2"}, UserStart::asIs);
+  table.add("NORMFONT", runNormFont, {"\\COSTSYS2"}, UserStart::asIs);
+  table.add("BRINCO", runBrinco, {"\\COSTSYS2"}, UserStart::asIs);
 }
 
 }  // namespace costos

@@ -6,6 +6,7 @@
 
 #include "basic/dates.h"
 #include "basic/text.h"
+#include "common/boxes.h"
 #include "common/program_frame.h"
 #include "common/screen_kit.h"
 #include "platform/output.h"
@@ -23,7 +24,6 @@ constexpr std::string_view kTitle = "Fecha de la versión";
 constexpr std::string_view kVersionDate = "250701";
 
 constexpr int kBoxLeft = 23;
-constexpr int kBoxRight = 56;
 constexpr int kMakerBoxTop = 8;
 constexpr int kVersionBoxTop = 16;
 constexpr std::string_view kMakerBox[] = {
@@ -38,23 +38,6 @@ constexpr std::string_view kVersionBox[] = {
     "└────────────────────────────────┘",
 };
 
-template <std::size_t N>
-void drawRaised(Program& p, int top, const std::string_view (&lines)[N]) {
-  setColor(p, 15, 7);
-  for (std::size_t i = 0; i < N; ++i) {
-    printAt(p, top + static_cast<int>(i), kBoxLeft, dosText(lines[i]));
-  }
-}
-
-// The right and bottom edges again in black, so that the box stands out from the screen.
-template <std::size_t N>
-void shadeEdges(Program& p, int top, const std::string_view (&lines)[N]) {
-  const int bottom = top + static_cast<int>(N) - 1;
-  setColor(p, 0, 7);
-  for (int row = top + 1; row < bottom; ++row) printAt(p, row, kBoxRight, dosText("│"));
-  printAt(p, bottom, kBoxLeft + 1, dosText(lines[N - 1]).substr(1));
-}
-
 }  // namespace
 
 void runRelScrn(Program& p) {
@@ -63,13 +46,13 @@ void runRelScrn(Program& p) {
   runStockAux(p);
   drawReminderTitle(p, kit, today, kTitle);
 
-  drawRaised(p, kMakerBoxTop, kMakerBox);
-  drawRaised(p, kVersionBoxTop, kVersionBox);
+  drawTextBox(p, kMakerBoxTop, kBoxLeft, kMakerBox);
+  drawTextBox(p, kVersionBoxTop, kBoxLeft, kVersionBox);
   const DateParts version = splitDate(kVersionDate);
   setColor(p, 4, 7);
   printAt(p, kVersionBoxTop + 1, 39, longDate(version.day, version.month, version.year));
-  shadeEdges(p, kMakerBoxTop, kMakerBox);
-  shadeEdges(p, kVersionBoxTop, kVersionBox);
+  shadeBoxEdges(p, kMakerBoxTop, kBoxLeft, kMakerBox);
+  shadeBoxEdges(p, kVersionBoxTop, kBoxLeft, kVersionBox);
 
   ringSixBells(p);
   waitOnKeyLine(p, KeyLine{.row = 23, .hint = "ENTER para continuar ", .cellColumn = 23});

@@ -124,9 +124,7 @@ void drawSiteScreen(Program& p, ScreenKit& kit) {
   printAt(p, 13, 46, dosText("└───────────────────────────────┘"));
   setColor(p, 4, 7);
   printAt(p, 9, 62, "EMPRESA.CRV");
-  setColor(p, 0, 7);
-  for (int row = 8; row <= 12; ++row) printAt(p, row, 78, dosText("│"));
-  printAt(p, 13, 47, dosText("───────────────────────────────┘"));
+  shadeBoxEdges(p, 7, 46, 7, "└───────────────────────────────┘");
 
   clearDriveCell(p);
   clearCompanyCodeCell(p);

@@ -7,6 +7,7 @@
 
 #include "basic/number_format.h"
 #include "basic/text.h"
+#include "common/boxes.h"
 #include "common/program_frame.h"
 #include "common/screen_kit.h"
 #include "datafiles/session_date.h"
@@ -24,7 +25,6 @@ constexpr std::string_view kTitle = "Recordatorio";
 
 constexpr int kBoxTop = 7;
 constexpr int kBoxLeft = 5;
-constexpr int kBoxRight = 77;
 constexpr std::string_view kBoxLines[] = {
     "┌───────────────────────────────────────────────────────────────────────┐",
     "│                                                                       │",
@@ -39,7 +39,6 @@ constexpr std::string_view kBoxLines[] = {
     "│ Comuniquese con nosotros, si tiene alguna duda de como hacerlo.....   │",
     "└───────────────────────────────────────────────────────────────────────┘",
 };
-constexpr int kBoxBottom = kBoxTop + static_cast<int>(std::size(kBoxLines)) - 1;
 constexpr std::string_view kHeadline =
     "Ejecute la opción de CIERRE ANUAL antes de iniciar el nuevo año";
 
@@ -56,18 +55,12 @@ void showReminder(Program& p, ScreenKit& kit) {
   runStockAux(p);
   drawReminderTitle(p, kit, todaysDate(p), kTitle);
 
-  setColor(p, 15, 7);
-  for (std::size_t i = 0; i < std::size(kBoxLines); ++i) {
-    printAt(p, kBoxTop + static_cast<int>(i), kBoxLeft, dosText(kBoxLines[i]));
-  }
+  drawTextBox(p, kBoxTop, kBoxLeft, kBoxLines);
   setColor(p, 1, 7);
   printAt(p, 9, 7, dosText(kHeadline));
   setColor(p, 4, 7);
   printAt(p, 11, 7, "AVISO IMPORTANTE:");
-  // The right and bottom edges again in black, so that the box stands out from the screen.
-  setColor(p, 0, 7);
-  for (int row = kBoxTop + 1; row < kBoxBottom; ++row) printAt(p, row, kBoxRight, dosText("│"));
-  printAt(p, kBoxBottom, kBoxLeft + 1, dosText(kBoxLines[std::size(kBoxLines) - 1]).substr(1));
+  shadeBoxEdges(p, kBoxTop, kBoxLeft, kBoxLines);
 
   ringSixBells(p);
   waitOnKeyLine(p, KeyLine{.row = 23,
