@@ -172,7 +172,7 @@ TEST(BackupScreens, StartAndDoneOverTheCallersScreen) {
   EXPECT_EQ(text(start, 14, 20, 59), "└" + times("─", 38) + "┘");
   EXPECT_EQ(colours(start, 8, 20, 59), "HHH" + times("A", 33) + "HHHD");
   EXPECT_EQ(colours(start, 14, 20, 59), "H" + times("D", 39));
-  EXPECT_EQ(text(start, 16, 1, 3), "xxx") << "drawn over the caller's screen";
+  EXPECT_EQ(text(start, 16, 1, 3), "   ") << "the screen as the inventory program left it";
   EXPECT_EQ(start.row(23), " Enter para continuar" + times(" ", 59));
   EXPECT_EQ(colours(start, 23, 1, 24), times("M", 22) + "IM");
 
