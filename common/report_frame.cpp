@@ -213,20 +213,24 @@ void showPrinterCheckBox(Program& p, ScreenKit& kit) {
   restoreScreen(p, saved);
 }
 
-PromptOutcome printerAnswerLoop(Program& p, ScreenKit& kit,
-                                const std::function<void()>& beforePrinting) {
+PromptOutcome printerAnswer(Program& p, ScreenKit& kit) {
   for (;;) {
     showPrinterCheckBox(p, kit);
     if (isBackKey(kit.field.exitKey)) return PromptOutcome::back;
     if (kit.answerText == "C" || kit.answerText == "c") return PromptOutcome::restart;
-    if (kit.answerText == "1") {
-      if (beforePrinting) beforePrinting();
-      msgPrinting(p, kit);
-      drawProgressBox(p);
-      return PromptOutcome::next;
-    }
+    if (kit.answerText == "1") return PromptOutcome::next;
     msgInvalid(p, kit);
   }
+}
+
+PromptOutcome printerAnswerLoop(Program& p, ScreenKit& kit,
+                                const std::function<void()>& beforePrinting) {
+  const PromptOutcome outcome = printerAnswer(p, kit);
+  if (outcome != PromptOutcome::next) return outcome;
+  if (beforePrinting) beforePrinting();
+  msgPrinting(p, kit);
+  drawProgressBox(p);
+  return outcome;
 }
 
 void drawProgressBox(Program& p) {

@@ -86,7 +86,10 @@ void showSelectionGroupsBox(Program& p, ScreenKit& kit);
 // The box asking to check the printer, with a one-cell answer: kit.answerText and
 // kit.field.exitKey. The screen comes back as it was.
 void showPrinterCheckBox(Program& p, ScreenKit& kit);
-// The box until an answer leads out: "1" runs `beforePrinting`, then shows the printing message
+// The box until an answer leads out, with nothing shown after it: "1" next, "C" or "c" restart,
+// Esc or Up back; anything else is "Invalido..." and the box again.
+PromptOutcome printerAnswer(Program& p, ScreenKit& kit);
+// The same, and "1" runs `beforePrinting`, then shows the printing message
 // and the progress box (next), "C" or "c" restart, Esc or Up back; anything else is "Invalido..."
 // and the box again.
 PromptOutcome printerAnswerLoop(Program& p, ScreenKit& kit,

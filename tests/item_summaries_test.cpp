@@ -3,6 +3,7 @@
 // paper written out from the layouts, and the ingredient prompt through the scripted console.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ using testing::item;
 using testing::kEsc;
 using testing::kItemFiles;
 using testing::Paper;
+using testing::Prices;
 using testing::printoutDifference;
 using testing::putFileRecord;
 using testing::records;
@@ -335,6 +337,54 @@ TEST(BasByIngRequest, TheIngredientPrompt) {
     EXPECT_EQ(cellText(s, 11, 17, 17), c.group);
     const std::string row23 = cellText(s, 23, 2, 80);
     EXPECT_EQ(row23.substr(0, std::string(c.row23).size()), c.row23);
+  }
+}
+
+}  // namespace
+}  // namespace costos
+
+namespace costos {
+namespace {
+
+// Figures that are no number, or too wide for any mask, text in slot numbers and dates: every
+// report prints, none crashes or hangs.
+TEST(ItemReportsBadInput, UnprintableFiguresStillPrint) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    const char* name;
+    const char* keys;
+  };
+  const Case programs[] = {
+      {"BASSUMRY", "{Enter}{Enter}{Enter}1{Esc}"},
+      {"SUPSUMRY", "{Enter}{Enter}{Enter}1{Esc}"},
+      {"BASRECIP", "{Enter}{Enter}{Enter}1{Esc}"},
+      {"SUPRECIP", "{Enter}{Enter}{Enter}1{Esc}"},
+      {"BASBYING", "{Enter}{Enter}{Enter}10100021{Esc}"},
+      {"INGBYNUM", "{Enter}{Enter}{Enter}{Enter}1{Esc}"},
+      {"INGBYNAM", "{Enter}{Enter}{Enter}{Enter}1{Esc}"},
+      {"PRICEREQ", "{Enter}{Enter}{Enter}1{Esc}"},
+  };
+  for (const Prices& prices : {Prices{nan, inf, 1e300}, Prices{-inf, -1e300, nan}}) {
+    for (float odd : {std::numeric_limits<float>::quiet_NaN(),
+                      std::numeric_limits<float>::infinity(), 3e38f, -3e38f}) {
+      for (const Case& program : programs) {
+        SCOPED_TRACE(program.name);
+        ScriptedMachine m;
+        buildItemCompany(m, prices, odd);
+        IngredientRecord res = ingredient("1010002", "RES MOLIDA", "KG", prices.resMolida);
+        res.setConversionFactor(prices.pollo);
+        res.setPurchasePrice(prices.sal);
+        res.setLastPurchaseDate("ab!@#$");
+        putFileRecord(m, kItemFiles[0], 2, res.bytes());
+        putFileRecord(m, kBasicFile, 4,
+                      item("4010004", "TEXTO", "A", "KG",
+                           {{"ABCDEFG", odd}, {"1x10002", 1}, {"1010002", odd}})
+                          .bytes());
+        ASSERT_FALSE(m.run(program.name, program.keys).keysExhausted);
+        EXPECT_EQ(spoolFiles(m).size(), 1u);
+      }
+    }
   }
 }
 

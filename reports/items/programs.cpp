@@ -3,6 +3,7 @@
 #include "reports/items/analytic_reports.h"
 #include "reports/items/basic_lists.h"
 #include "reports/items/formula_sheets.h"
+#include "reports/items/ingredient_listing.h"
 #include "reports/items/ingredient_lists.h"
 #include "reports/items/query_forms.h"
 #include "reports/items/summary_reports.h"
@@ -17,6 +18,9 @@ void registerItemReportPrograms(ProgramTable& table) {
   table.add("BASRECIP", runBasRecip, {"\\COSTSYS2"});
   table.add("SUPRECIP", runSupRecip, {"\\COSTSYS2"});
   table.add("BASBYING", runBasByIng, {"\\COSTSYS2"});
+  table.add("INGBYNUM", runIngByNum, {"\\COSTSYS2"});
+  table.add("INGBYNAM", runIngByNam, {"\\COSTSYS2"});
+  table.add("PRICEREQ", runPriceReq, {"\\COSTSYS2"});
 
   table.add("QBASANL", runQBasAnl, {"\\COSTSYS2"});
   table.add("QBASSUM", runQBasSum, {"\\COSTSYS2"});
