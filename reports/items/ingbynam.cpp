@@ -8,7 +8,7 @@ void runIngByNam(Program& p) {
                               .title = "Analítico por nombre",
                               .order = ListingOrder::byName,
                               .asksPurchasePrice = true,
-                              .heading = &kIngredientListingHeading,
+                              .header = &kAnalyticListingHeader,
                               .ingredientLine = printListingLine,
                           });
 }

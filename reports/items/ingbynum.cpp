@@ -8,7 +8,7 @@ void runIngByNum(Program& p) {
                               .title = "Analítico por número",
                               .order = ListingOrder::byNumber,
                               .asksPurchasePrice = true,
-                              .heading = &kIngredientListingHeading,
+                              .header = &kAnalyticListingHeader,
                               .ingredientLine = printListingLine,
                           });
 }

@@ -307,9 +307,8 @@ PromptOutcome checkListingPrinter(ListingRun& run) {
 // The printout.
 
 void printPageHeader(ListingRun& run) {
-  printListingHeader(run.p, run.kit.title, *run.listing.heading,
-                     ListingPageValues{run.pages.pageNumber, run.selection, run.selectionName,
-                                       kindLabelOf(run.headedNumber)});
+  printListingHeader(run.p, run.kit.title, run.pages.pageNumber, *run.listing.header, run.selection,
+                     run.selectionName, kindLabel(run.headedNumber));
 }
 
 void checkListingPage(ListingRun& run) {
@@ -324,7 +323,7 @@ void printTotalLine(ListingRun& run, std::string_view mask, int count, std::stri
 }
 
 void printKindTotal(ListingRun& run) {
-  printTotalLine(run, kKindTotalMask, run.kindCount, kindLabelOf(run.previousKind));
+  printTotalLine(run, kKindTotalMask, run.kindCount, kindLabel(run.previousKind));
 }
 
 void startSectionPage(ListingRun& run) {

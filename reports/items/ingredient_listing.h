@@ -7,46 +7,18 @@
 //
 //   IngredientListing listing{.accessRecord = 22, .title = "Analítico por número", ...};
 //   runIngredientListing(p, listing);
-//
-// The page header (printListingHeader) is shared with the list screens' printouts, whose date
-// keeps its two-digit year: it prints the year the title values hold.
-#include <array>
-#include <string>
 #include <string_view>
 
 #include "common/report_pages.h"
-#include "common/screen_kit.h"
 #include "datafiles/ingredient_record.h"
+#include "reports/items/listing_header.h"
 
 namespace costos {
 
 struct Program;
 
-// Page header line 4 and lines 7 to 9.
-struct ListingHeading {
-  std::string_view pageWord;
-  int pageWordColumn = 0;
-  std::array<std::string_view, 3> box;  // UTF-8, 131 characters each
-};
-extern const ListingHeading kIngredientListingHeading;
-extern const ListingHeading kPriceRequestHeading;
-
-// What a page header shows besides the date and the company.
-struct ListingPageValues {
-  int pageNumber = 0;
-  int selection = 0;
-  std::string selectionName;   // 15 characters
-  std::string_view kindLabel;  // of the ingredient the page begins with
-};
-
-// The kind label of an item number's kind digit, 13 characters.
-std::string_view kindLabelOf(std::string_view itemNumber);
-
-// Lines 1 to 9 of a page; lines 6 to 9 alone.
-void printListingHeader(Program& p, const TitleInfo& title, const ListingHeading& heading,
-                        const ListingPageValues& values);
-void printListingColumnHeads(Program& p, const ListingHeading& heading,
-                             const ListingPageValues& values);
+// The price-request form's header: "SOLICITUD DE PRECIOS" at 12 and its column box.
+extern const ListingHeader kPriceRequestListingHeader;
 
 enum class ListingOrder { byNumber, byName };
 
@@ -56,7 +28,7 @@ struct IngredientListing {
   std::string_view title;  // UTF-8
   ListingOrder order = ListingOrder::byNumber;
   bool asksPurchasePrice = true;  // "Precio compra" on row 11, the selection on row 13
-  const ListingHeading* heading = nullptr;
+  const ListingHeader* header = nullptr;
   // The printed line of an ingredient; `purchasePrice` is the answer "SI".
   PrintedLine (*ingredientLine)(const IngredientRecord& ingredient, bool purchasePrice) = nullptr;
 };

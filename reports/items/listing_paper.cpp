@@ -1,4 +1,3 @@
-#include "basic/dates.h"
 #include "basic/number_format.h"
 #include "basic/text.h"
 #include "common/item_numbers.h"
@@ -9,12 +8,8 @@ namespace costos {
 
 namespace {
 
-constexpr std::string_view kRawMaterialLabel = "MATERIA PRIMA";
-constexpr std::string_view kLabourLabel = "MANO DE OBRA ";
-constexpr std::string_view kEquipmentLabel = "EQUIPO       ";
 constexpr std::string_view kAnalysisPriceMask = "###,###.####";
 constexpr std::string_view kPurchasePriceMask = "###,###,###.##";
-constexpr int kDateBlanks = 8;
 constexpr int kPriceFieldLength = 18;
 constexpr int kDateFieldLength = 17;
 
@@ -26,31 +21,12 @@ std::string_view factorMask(double factor) {
   return "######.###";
 }
 
-// dd-Mmm-yy, or blanks for a date that is not one.
-std::string purchaseDateText(std::string_view date) {
-  if (checkDate(date) != 0) return std::string(kDateBlanks, ' ');
-  const DateParts parts = splitDate(date);
-  return shortDate(parts.day, parts.month, parts.year);
-}
-
 }  // namespace
 
-const ListingHeading kIngredientListingHeading{
-    .pageWord = "INSUMOS",
-    .pageWordColumn = 18,
-    .box = {
-        "╒══════════╤══════════════════════════════════════════════╤════════════════════╤════╤"
-        "═══════════╤══════════════════╤════╤═════════╕",
-        "│  INSUMO  │            D E S C R I P C I O N             │ PRECIO DE ANALISIS │UNID│"
-        "   FACTOR  │ PRECIO DE COMPRA │UNID│  FECHA  │",
-        "└──────────┴──────────────────────────────────────────────┴────────────────────┴────┴"
-        "───────────┴──────────────────┴────┴─────────┘",
-    }};
-
-const ListingHeading kPriceRequestHeading{
-    .pageWord = "SOLICITUD DE PRECIOS",
-    .pageWordColumn = 12,
-    .box = {
+const ListingHeader kPriceRequestListingHeader{
+    .kindWord = "SOLICITUD DE PRECIOS",
+    .kindWordColumn = 12,
+    .columnBox = {
         "╒══════════╤══════════════════╤════════╤═════════════════╤═══════════════════════════"
         "════════════════════╤════════════════════════╕",
         "│  INSUMO  │ PRECIO DE COMPRA │ UNIDAD │ FECHA DE COMPRA │             D E S C R I P "
@@ -58,32 +34,6 @@ const ListingHeading kPriceRequestHeading{
         "└──────────┴──────────────────┴────────┴─────────────────┴───────────────────────────"
         "────────────────────┴────────────────────────┘",
     }};
-
-std::string_view kindLabelOf(std::string_view itemNumber) {
-  if (itemNumber.starts_with("1")) return kRawMaterialLabel;
-  if (itemNumber.starts_with("2")) return kLabourLabel;
-  return kEquipmentLabel;
-}
-
-void printListingHeader(Program& p, const TitleInfo& title, const ListingHeading& heading,
-                        const ListingPageValues& values) {
-  printHeaderTop(p, title, values.pageNumber);
-  printKindLine(p, heading.pageWord, heading.pageWordColumn);
-  printCompanyLine(p, title.companyName);
-  printListingColumnHeads(p, heading, values);
-}
-
-void printListingColumnHeads(Program& p, const ListingHeading& heading,
-                             const ListingPageValues& values) {
-  PrintedLine words;
-  addAt(words, 2, "SISTEMA DE COSTOS");
-  addAt(words, 31, printUsing("S:## ", {values.selection}) + values.selectionName);
-  addAt(words, 64, values.kindLabel);
-  addMode(words, PrintMode::condensed);
-  addText(words, " ");
-  lprintLine(p, words.bytes);
-  for (std::string_view line : heading.box) lprintLine(p, dosText(line));
-}
 
 PrintedLine printListingLine(const IngredientRecord& ingredient, bool purchasePrice) {
   PrintedLine line;
@@ -98,7 +48,7 @@ PrintedLine printListingLine(const IngredientRecord& ingredient, bool purchasePr
     addAt(line, 101, printUsing(kPurchasePriceMask, {ingredient.purchasePrice()}));
     addAt(line, 118, ingredient.purchaseUnit());
   }
-  addAt(line, 123, purchaseDateText(ingredient.lastPurchaseDate()));
+  addAt(line, 123, listingDate(ingredient.lastPurchaseDate()));
   return line;
 }
 

@@ -10,7 +10,7 @@ void runPriceReq(Program& p) {
                               .title = "Solicitud de precios",
                               .order = ListingOrder::byNumber,
                               .asksPurchasePrice = false,
-                              .heading = &kPriceRequestHeading,
+                              .header = &kPriceRequestListingHeader,
                               .ingredientLine = printPriceRequestLine,
                           });
 }
