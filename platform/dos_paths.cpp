@@ -3,6 +3,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/beneath.h"
 #include "platform/errors.h"
 
 namespace costos {
@@ -47,6 +48,13 @@ fs::path matchComponent(const fs::path& folder, const std::string& upperName) {
     if (upperAscii(it->path().filename().string()) == upperName) return it->path();
   }
   return exact;
+}
+
+// A link anywhere inside the machine folder, even one that points nowhere yet, could take a
+// create or a rename outside it: no DOS path goes through one.
+bool isLink(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_symlink(fs::symlink_status(path, ec));
 }
 
 bool isInside(const fs::path& root, const fs::path& candidate) {
@@ -146,7 +154,8 @@ std::optional<DosPath> parseDosPath(const DosState& dos, std::string_view rawPat
 fs::path driveFolder(const DosState& dos, char drive) {
   fs::path folder = matchComponent(dos.root, std::string(1, drive));
   std::error_code ec;
-  fs::create_directories(folder, ec);
+  fs::create_directories(dos.root, ec);
+  makeDirectoriesBeneath(dos.root, folder);
   return folder;
 }
 
@@ -156,8 +165,12 @@ std::optional<fs::path> resolveDosPath(const DosState& dos, std::string_view pat
   fs::path host = driveFolder(dos, parsed->drive);
   std::vector<std::string> parts = splitComponents(parsed->directory);
   if (!parsed->name.empty()) parts.push_back(parsed->name);
-  for (const std::string& part : parts) host = matchComponent(host, part);
-  if (!isInside(dos.root, host)) {
+  bool throughLink = isLink(host);
+  for (const std::string& part : parts) {
+    host = matchComponent(host, part);
+    throughLink = throughLink || isLink(host);
+  }
+  if (throughLink || !isInside(dos.root, host)) {
     error = dos_error::kPathNotFound;
     return std::nullopt;
   }
@@ -182,9 +195,7 @@ int makeDirectory(DosState& dos, std::string_view path) {
   int error = 0;
   auto host = resolveDosPath(dos, path, error);
   if (!host) return error;
-  std::error_code ec;
-  fs::create_directories(*host, ec);
-  return ec ? dos_error::kPathFileAccess : 0;
+  return makeDirectoriesBeneath(dos.root, *host) == 0 ? 0 : dos_error::kPathFileAccess;
 }
 
 }  // namespace costos

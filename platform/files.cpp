@@ -8,6 +8,7 @@
 #include <optional>
 #include <system_error>
 
+#include "platform/beneath.h"
 #include "platform/dos_paths.h"
 #include "platform/errors.h"
 #include "platform/program.h"
@@ -84,8 +85,9 @@ void openWith(Program& p, int number, std::string_view name, OpenFile::Mode mode
     auto host = hostPathOf(p, name, failure);
     if (!host) return std::nullopt;
     std::error_code ec;
-    if ((flags & O_CREAT) != 0) fs::create_directories(host->parent_path(), ec);
-    int fd = ::open(host->c_str(), flags | O_CLOEXEC, 0644);
+    const fs::path& root = p.machine.dos.root;
+    if ((flags & O_CREAT) != 0) makeDirectoriesBeneath(root, host->parent_path());
+    int fd = openBeneath(root, *host, flags, 0644);
     if (fd < 0) {
       failure.error = errno == ENOENT && !fs::exists(host->parent_path(), ec)
                           ? dos_error::kPathNotFound
@@ -377,7 +379,7 @@ void deleteFile(Program& p, std::string_view name, Here where) {
     auto host = hostPathOf(p, name, failure);
     if (!host) return std::nullopt;
     forgetCachedFile(p, *host);
-    if (::unlink(host->c_str()) != 0) {
+    if (unlinkBeneath(p.machine.dos.root, *host) != 0) {
       failure.error = dosErrorOfErrno(errno);
       return std::nullopt;
     }
@@ -401,7 +403,7 @@ void renameFile(Program& p, std::string_view from, std::string_view to, Here whe
       return std::nullopt;
     }
     forgetCachedFile(p, *source);
-    if (::rename(source->c_str(), target->c_str()) != 0) {
+    if (renameBeneath(p.machine.dos.root, *source, *target) != 0) {
       failure.error = dosErrorOfErrno(errno);
       return std::nullopt;
     }
@@ -425,14 +427,14 @@ void replaceFile(Program& p, std::string_view from, std::string_view over, Here 
     for (auto& [number, file] : p.files.all()) {
       if (sameFile(file->hostPath, *target)) reopen.push_back(number);
     }
-    int fd = ::open(source->c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = openBeneath(p.machine.dos.root, *source, O_RDONLY);
     if (fd >= 0) {
       ::fsync(fd);
       ::close(fd);
     }
     forgetCachedFile(p, *source);
     forgetCachedFile(p, *target);
-    if (::rename(source->c_str(), target->c_str()) != 0) {
+    if (renameBeneath(p.machine.dos.root, *source, *target) != 0) {
       failure.error = dosErrorOfErrno(errno);
       return std::nullopt;
     }
@@ -440,7 +442,7 @@ void replaceFile(Program& p, std::string_view from, std::string_view over, Here 
     for (int number : reopen) {
       OpenFile* file = p.files.find(number);
       int flags = file->mode == OpenFile::Mode::Random ? O_RDWR : O_RDONLY;
-      int newFd = ::open(target->c_str(), flags | O_CLOEXEC);
+      int newFd = openBeneath(p.machine.dos.root, *target, flags);
       if (newFd >= 0) {
         ::close(file->fd);
         file->fd = newFd;
@@ -470,14 +472,14 @@ int deleteMatching(Program& p, std::string_view pattern) {
       if (!it->is_regular_file(ec)) continue;
       if (matchesPattern(namePattern, upperAscii(it->path().filename().string()))) {
         forgetCachedFile(p, it->path());
-        if (::unlink(it->path().c_str()) == 0) ++deleted;
+        if (unlinkBeneath(p.machine.dos.root, it->path()) == 0) ++deleted;
       }
     }
     return deleted;
   }
   auto host = resolveDosPath(p.machine.dos, pattern, error);
   if (host) forgetCachedFile(p, *host);
-  return host && ::unlink(host->c_str()) == 0 ? 1 : 0;
+  return host && unlinkBeneath(p.machine.dos.root, *host) == 0 ? 1 : 0;
 }
 
 }  // namespace costos

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "platform/errors.h"
@@ -215,6 +220,65 @@ TEST(Files, DeleteMatchingUsesDosWildcards) {
   EXPECT_EQ(deleteMatching(f.p, "\\WINDOWS\\DESKTOP\\*.STK"), 2);
   EXPECT_TRUE(fileExists(f.p, "C:\\WINDOWS\\DESKTOP\\C.CST"));
   EXPECT_EQ(deleteMatching(f.p, "\\WINDOWS\\ESCRITORIO\\*.STK"), 0);
+}
+
+// A link in the machine folder, to a file outside or pointing nowhere yet: a read, a create and a
+// rename through it are refused with error 76, and nothing outside is read, made or changed.
+TEST(FileLinks, NothingIsOpenedCreatedOrRenamedThroughALink) {
+  Fixture f;
+  testing::TempFolder outside;
+  const std::filesystem::path pos = f.m.host("C:\\POS\\X");
+  std::filesystem::create_directories(pos.parent_path());
+  f.m.writeFile("C:\\POS\\OWN.CST", "own");
+  std::ofstream(outside.path() / "SECRET") << "secret";
+  std::filesystem::create_symlink(outside.path() / "SECRET", pos.parent_path() / "TOFILE.CST");
+  std::filesystem::create_symlink(outside.path() / "MADE", pos.parent_path() / "FECHVRO.CST");
+
+  struct Case {
+    const char* what;
+    std::function<void()> operation;
+  };
+  const Case cases[] = {
+      {"read a link to a file outside",
+       [&] {
+         openInput(f.p, 1, "C:\\POS\\TOFILE.CST");
+         closeAllFiles(f.p);
+       }},
+      {"random open of a link to a file outside",
+       [&] {
+         openRandom(f.p, 1, "C:\\POS\\TOFILE.CST", 6);
+         putRecord(f.p, 1, 1, "hacked");
+         closeAllFiles(f.p);
+       }},
+      {"create through a link that points nowhere",
+       [&] {
+         openOutput(f.p, 1, "C:\\POS\\FECHVRO.CST");
+         writeText(f.p, 1, "260315");
+         closeAllFiles(f.p);
+       }},
+      {"random create through a link that points nowhere",
+       [&] {
+         openRandom(f.p, 1, "FECHVRO.CST", 6);
+         closeAllFiles(f.p);
+       }},
+      {"rename over a link", [&] { renameFile(f.p, "OWN.CST", "FECHVRO.CST"); }},
+      {"rename of a link", [&] { renameFile(f.p, "TOFILE.CST", "MINE.CST"); }},
+      {"replace over a link", [&] { replaceFile(f.p, "OWN.CST", "TOFILE.CST"); }},
+      {"delete of a link", [&] { deleteFile(f.p, "TOFILE.CST"); }},
+  };
+  for (const Case& c : cases) {
+    f.errors.clear();
+    c.operation();
+    ASSERT_FALSE(f.errors.empty()) << c.what;
+    EXPECT_EQ(f.errors.front(), dos_error::kPathNotFound) << c.what;
+    EXPECT_FALSE(std::filesystem::exists(outside.path() / "MADE")) << c.what;
+    EXPECT_EQ(f.m.readFile("C:\\POS\\OWN.CST"), "own") << c.what;
+    std::ifstream secret(outside.path() / "SECRET");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(secret), {}), "secret") << c.what;
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(pos.parent_path() / "TOFILE.CST"));
+  EXPECT_TRUE(std::filesystem::is_symlink(pos.parent_path() / "FECHVRO.CST"));
+  EXPECT_FALSE(fileExists(f.p, "TOFILE.CST"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/beneath.h"
 #include "platform/dos_paths.h"
 #include "platform/signals.h"
 
@@ -78,7 +79,7 @@ std::shared_ptr<std::string> readRedirection(Machine& m, std::string_view name) 
   int error = 0;
   auto host = resolveDosPath(m.dos, trimBlanks(name), error);
   if (!host) return nullptr;
-  int fd = ::open(host->c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = openBeneath(m.dos.root, *host, O_RDONLY);
   if (fd < 0) return nullptr;
   auto content = std::make_shared<std::string>();
   char buffer[4096];

@@ -5,6 +5,8 @@
 #define NCURSES_NOMACROS
 #include <curses.h>
 #include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -467,8 +469,13 @@ struct TerminalConsole::Session {
   void drawCell(int index, std::uint8_t ch, std::uint8_t attr);
   std::optional<terminal::InputEvent> readEvent(int timeoutMs);
 
+  // Whether the terminal's input is at its end or failing (the terminal went away): no key
+  // can come any more.
+  bool inputGone() const;
+
   SCREEN* term = nullptr;
   std::FILE* out = nullptr;
+  int inFd = -1;
   std::string savedLocale;
   bool alternateScreen = false;
   terminal::Palette palette;
@@ -487,7 +494,8 @@ struct TerminalConsole::Session {
   std::deque<terminal::InputEvent> pending;
 };
 
-TerminalConsole::Session::Session(const TerminalStreams& streams) : out(streams.out) {
+TerminalConsole::Session::Session(const TerminalStreams& streams)
+    : out(streams.out), inFd(fileno(streams.in)) {
   if (gSignals.consoleAlive) throw std::runtime_error("la terminal ya está en uso");
   if (const char* l = std::setlocale(LC_CTYPE, nullptr)) savedLocale = l;
   // Only the character type: numbers and dates must not take the user's locale.
@@ -646,6 +654,15 @@ std::optional<terminal::InputEvent> TerminalConsole::Session::readEvent(int time
   return terminal::InputEvent{got == KEY_CODE_YES, static_cast<char32_t>(ch)};
 }
 
+bool TerminalConsole::Session::inputGone() const {
+  pollfd p{inFd, POLLIN, 0};
+  if (::poll(&p, 1, 0) <= 0) return false;
+  if ((p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) return true;
+  // Readable, yet curses found no key in it: nothing is there but the end of the input.
+  int waiting = 0;
+  return (p.revents & POLLIN) != 0 && ::ioctl(inFd, FIONREAD, &waiting) == 0 && waiting == 0;
+}
+
 std::optional<Key> TerminalConsole::Session::readKey(std::optional<Clock::time_point> deadline) {
   terminal::ReadMore more = [this] { return readEvent(0); };
   for (;;) {
@@ -657,18 +674,12 @@ std::optional<Key> TerminalConsole::Session::readKey(std::optional<Clock::time_p
     auto e = readEvent(timeoutMs);
     if (!e) {
       bool interrupted = errno == EINTR;
-      if (!deadline) {
-        if (interrupted) continue;
-        // The terminal's input is gone: no key will ever come to the program waiting for one.
-        throw KeysExhausted{};
-      }
-      if (Clock::now() >= *deadline) return std::nullopt;
-      // Input at its end answers at once; wait out the time instead of polling in a busy loop.
-      if (!interrupted) {
-        std::this_thread::sleep_until(*deadline);
-        return std::nullopt;
-      }
-      continue;
+      // The terminal's input is gone (closed, hung up, failing): no key will ever come, and a
+      // program polling for one would hold the machine folder for ever. The run ends as after
+      // a hang-up, every program unwinding with its files closed.
+      if (!interrupted && (!deadline || inputGone())) throw KeysExhausted{};
+      if (!deadline || Clock::now() < *deadline) continue;
+      return std::nullopt;
     }
     if (e->isKeyCode && e->value == static_cast<char32_t>(KEY_RESIZE)) {
       repaintAll();

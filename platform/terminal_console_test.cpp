@@ -473,15 +473,18 @@ TEST(TerminalConsoleInput, BoundedWaitsRunOut) {
   w.console->delay(LONG_MIN);
 }
 
-TEST(TerminalConsoleInput, WaitingOnClosedInputEndsTheRun) {
+TEST(TerminalConsoleInput, ClosedInputEndsTheRun) {
   Wired w("xterm-256color");
   Screen s;
   w.type("k");
   w.closeInput();
   EXPECT_EQ(w.console->wait(s), chr('k'));
   EXPECT_THROW(w.console->wait(s), KeysExhausted);
-  // Polls at the end of input answer none, without spinning.
-  EXPECT_EQ(w.console->poll(s, true), std::nullopt);
+  // Polls and bounded waits end the run too: a polling menu must not hold the machine folder
+  // after its terminal went away.
+  EXPECT_THROW(w.console->poll(s, true), KeysExhausted);
+  EXPECT_THROW(w.console->poll(s, false), KeysExhausted);
+  EXPECT_THROW(w.console->waitFor(s, 4000), KeysExhausted);
 }
 
 // A real fault of the processor, not a signal sent: the handler must let it happen again. A page
