@@ -7,6 +7,7 @@
 #include "common/boxes.h"
 #include "common/messages.h"
 #include "datafiles/data_file_names.h"
+#include "datafiles/file_enlarger.h"
 #include "datafiles/menu_access_key.h"
 #include "datafiles/session_params.h"
 #include "platform/files.h"
@@ -125,6 +126,8 @@ RuntimeErrorStyle firstGenerationStyle(ScreenKit& kit, MessageLine line) {
 }  // namespace
 
 void openDataFiles(Program& p, CostingFrame& frame, ScreenKit& kit) {
+  // An enlargement that stopped half-way is finished before the session's capacities are read.
+  finishReplacePlan(p);
   fillFrame(frame, readSessionParams(p));
   kit.title.day = frame.day;
   kit.title.month = frame.month;

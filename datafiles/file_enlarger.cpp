@@ -23,6 +23,10 @@ constexpr int kFirstCompanionNumber = 22;
 constexpr int kPlanNumber = 60;
 constexpr int kCapacityFileNumber = 61;
 constexpr std::string_view kPlanDraftFile = "C:\\POS\\AMPLIAR.TMP";
+// The temporary files a run is about to write, one full DOS name a line, on disk before the
+// first of them: a run killed before its plan leaves this list, and the next start deletes
+// what it names instead of leaving the temporaries for good.
+constexpr std::string_view kScratchListFile = "C:\\POS\\AMPLIAR.LST";
 constexpr std::string_view kPicture = "###.##%   ";
 
 int oldNumber(std::size_t i) {
@@ -171,6 +175,28 @@ void removeIfThere(Program& p, std::string_view name) {
   if (fileExists(p, name)) deleteFile(p, name);
 }
 
+void writeScratchList(Program& p, const std::vector<std::string>& names) {
+  openOutput(p, kPlanNumber, kScratchListFile);
+  for (const std::string& name : names) writeText(p, kPlanNumber, absoluteDosName(p, name));
+  flushFile(p, kPlanNumber);
+  closeFile(p, kPlanNumber);
+}
+
+// What an abandoned run wrote before its plan, and the list itself. After a plan has been
+// carried out its temporaries bear the old names, so nothing the list names is left but what
+// no plan took.
+void removeAbandonedFiles(Program& p) {
+  if (!fileExists(p, kScratchListFile)) return;
+  openInput(p, kPlanNumber, kScratchListFile);
+  std::vector<std::string> names;
+  while (!endOfFile(p, kPlanNumber)) names.push_back(lineInput(p, kPlanNumber));
+  closeFile(p, kPlanNumber);
+  for (const std::string& name : names) {
+    if (!name.empty()) removeIfThere(p, name);
+  }
+  deleteFile(p, kScratchListFile);
+}
+
 // The replaces in the order the files were given their places: the companions of their own
 // pass, the catalogue, the companions moved with it; then the capacities.
 std::vector<std::string> planLines(Program& p, const RelayJob& job) {
@@ -281,6 +307,7 @@ long newRecordNumber(const std::vector<RelayBlock>& blocks, std::string_view ite
 void relayFiles(Program& p, const RelayJob& job, const RelayProgress& progress,
                 const StepHook& hook) {
   try {
+    writeScratchList(p, newNames(job));
     // A leftover of an interrupted run is never written over: every new file starts empty.
     removeIfThere(p, job.newCatalogueName);
     openRandom(p, kNewCatalogueNumber, job.newCatalogueName, job.catalogueRecordLength);
@@ -311,16 +338,21 @@ void relayFiles(Program& p, const RelayJob& job, const RelayProgress& progress,
   } catch (const ProgramEnd&) {
     // The old files are untouched: only the new ones go.
     for (const std::string& name : newNames(job)) removeIfThere(p, name);
+    removeIfThere(p, kScratchListFile);
     throw;
   }
   step(hook, "plan");
   carryOutPlan(p, hook);
+  removeAbandonedFiles(p);
 }
 
 bool finishReplacePlan(Program& p) {
-  if (!fileExists(p, kReplacePlanFile)) return true;
-  carryOutPlan(p, {});
-  return !fileExists(p, kReplacePlanFile);
+  if (fileExists(p, kReplacePlanFile)) {
+    carryOutPlan(p, {});
+    if (fileExists(p, kReplacePlanFile)) return false;
+  }
+  removeAbandonedFiles(p);
+  return true;
 }
 
 bool finishPendingEnlargement(Machine& machine) {

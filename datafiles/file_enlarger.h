@@ -83,7 +83,10 @@ void relayFiles(Program& p, const RelayJob& job, const RelayProgress& progress,
 // Where the plan lies while it is being carried out.
 inline constexpr std::string_view kReplacePlanFile = "C:\\POS\\AMPLIAR.PLN";
 
-// Carries out a plan left by an interrupted run, if there is one; true when none is left.
+// Carries out a plan left by an interrupted run, if there is one, and deletes the temporary
+// files of a run killed before it wrote its plan; true when no plan is left. Every program that
+// reads the company calls it first (the program frame's loader, the login), so a company is
+// never read half replaced.
 bool finishReplacePlan(Program& p);
 // The same at the start of the system, before any program runs. A plan that cannot be finished
 // is shown by the standard error report and false is returned.

@@ -10,11 +10,9 @@
 
 namespace costos {
 
-namespace {
-
 // The platform's own report for a program that installed no handler: one line on row 25 in
 // 7 on 0, one key, and the program ends.
-[[noreturn]] void standardErrorReport(Program& p, int error) {
+void standardErrorReport(Program& p, int error) {
   std::string text = "Error " + std::to_string(error) + ": " + std::string(errorDescription(error));
   text.resize(kScreenCols, ' ');
   writeText(p.machine.screen, kScreenRows, 1, text, attributeOf(7, 0));
@@ -22,8 +20,6 @@ namespace {
   readKey(p);
   throw ProgramEnd{};
 }
-
-}  // namespace
 
 bool reportError(Program& p, int error, std::source_location where, long attempt) {
   ++p.machine.work;

@@ -39,6 +39,10 @@ using ErrorHandler = std::function<ErrorAnswer(Program&, int error, int line)>;
 // answer of End ends the program. Without a handler the standard error report ends the program.
 bool reportError(Program& p, int error, std::source_location where, long attempt = 0);
 
+// The platform's own report, whatever handler the program installed: the error on row 25 in
+// 7 on 0, one key, the end of the program. For a fault no program's handler can mend.
+[[noreturn]] void standardErrorReport(Program& p, int error);
+
 // DOS error for the C library's errno of a failed file operation.
 int dosErrorOfErrno(int err);
 

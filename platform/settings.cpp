@@ -20,6 +20,9 @@ namespace {
 
 constexpr std::string_view kSettingsName = "settings.conf";
 constexpr std::string_view kTemporaryName = "settings.conf.new";
+// The quiet retries of a busy file, as for the data files: about three seconds.
+constexpr long kBusyRetrySteps = 200;
+constexpr int kBusyRetries = 60;
 
 using Settings = std::map<std::string, std::string, std::less<>>;
 
@@ -44,6 +47,8 @@ Settings parseSettings(std::string_view text) {
     std::size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);
     text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    // A file written on another system may end its lines with CR LF.
+    if (line.ends_with('\r')) line.remove_suffix(1);
     std::size_t eq = line.find('=');
     if (eq == std::string_view::npos || !validName(line.substr(0, eq))) continue;
     settings.insert_or_assign(std::string(line.substr(0, eq)), std::string(line.substr(eq + 1)));
@@ -116,6 +121,23 @@ bool replaceDurably(const std::filesystem::path& folder, std::string_view text) 
   return false;
 }
 
+// A settings file another process holds (error 70) usually lets go soon: it is retried quietly
+// for a few seconds, as a data file is. One that stays refused (a file of mode 000) is the
+// standard error report and the end: a program's handler would retry it for ever behind a
+// blank screen. Any other failure goes to the program's handler; true when it is to be tried
+// again.
+bool retryAfterFailure(Program& p, std::source_location where, long attempt, int& busy) {
+  const int error = dosErrorOfErrno(errno);
+  if (error == dos_error::kPermissionDenied) {
+    if (busy++ < kBusyRetries) {
+      p.machine.console.delay(kBusyRetrySteps);
+      return true;
+    }
+    standardErrorReport(p, error);
+  }
+  return reportError(p, error, where, attempt);
+}
+
 }  // namespace
 
 std::filesystem::path settingsPath(const Machine& m) {
@@ -124,6 +146,7 @@ std::filesystem::path settingsPath(const Machine& m) {
 
 std::optional<std::string> readSetting(Program& p, std::string_view name) {
   auto where = std::source_location::current();
+  int busy = 0;
   for (long attempt = 0;; ++attempt) {
     std::optional<std::string> text = readWhole(settingsPath(p.machine));
     if (text) {
@@ -132,7 +155,7 @@ std::optional<std::string> readSetting(Program& p, std::string_view name) {
       if (found == settings.end()) return std::nullopt;
       return found->second;
     }
-    if (!reportError(p, dosErrorOfErrno(errno), where, attempt)) return std::nullopt;
+    if (!retryAfterFailure(p, where, attempt, busy)) return std::nullopt;
   }
 }
 
@@ -141,6 +164,7 @@ void writeSetting(Program& p, std::string_view name, std::string_view value) {
     throw std::invalid_argument("a setting's name or value it cannot hold");
   }
   auto where = std::source_location::current();
+  int busy = 0;
   for (long attempt = 0;; ++attempt) {
     std::error_code ignored;  // a folder that cannot be made fails the write below
     std::filesystem::create_directories(p.machine.dos.root, ignored);
@@ -150,7 +174,7 @@ void writeSetting(Program& p, std::string_view name, std::string_view value) {
       settings.insert_or_assign(std::string(name), std::string(value));
       if (replaceDurably(p.machine.dos.root, formatSettings(settings))) return;
     }
-    if (!reportError(p, dosErrorOfErrno(errno), where, attempt)) return;
+    if (!retryAfterFailure(p, where, attempt, busy)) return;
   }
 }
 

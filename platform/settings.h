@@ -17,7 +17,9 @@ struct Program;
 std::filesystem::path settingsPath(const Machine& m);
 
 // The value of `name`, or none when it was never written. A settings file that cannot be read
-// is reported to the program's error handler (its answer "continue" reads as none).
+// is reported to the program's error handler (its answer "continue" reads as none); one whose
+// reading stays refused past a few quiet retries ends the program with the standard error
+// report. Lines may end with LF or CR LF.
 std::optional<std::string> readSetting(Program& p, std::string_view name);
 
 // Sets `name` to `value`, keeping every other setting. Names are letters, digits and "_"; values

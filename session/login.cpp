@@ -8,6 +8,7 @@
 #include "common/messages.h"
 #include "datafiles/company_config.h"
 #include "datafiles/data_file_names.h"
+#include "datafiles/file_enlarger.h"
 #include "datafiles/session_date.h"
 #include "datafiles/session_flag.h"
 #include "platform/clock.h"
@@ -210,6 +211,8 @@ FileNameTable readFileNameTable(Program& p) {
 
 CompanyConfig loadCompany(Program& p, const FileNameTable& table, LoginProgram program,
                           Session& session) {
+  // An enlargement that stopped half-way is finished before the company is read.
+  finishReplacePlan(p);
   for (DataFile file : kDataFiles) {
     openRandom(p, fileNumber(file), table.name(file), recordLength(file));
   }

@@ -1,7 +1,11 @@
 // The file enlargers as the costing menu starts them: every record at the place its item number
 // gets in the new geometry with the records of every file beside it, every other slot freshly
 // laid out, the capacities in the configuration and the session, and the refusals.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -603,6 +607,71 @@ TEST(EnlargementPlan, ARunStoppedAnywhereLeavesTheOldOrTheNewCompanyWhole) {
       // Leftovers of the stopped run are never written over: a new run starts them empty.
       ASSERT_FALSE(enlargeStoppingAt(m, "never"));
       EXPECT_EQ(snapshot(m), after);
+    }
+  }
+}
+
+// The temporary files an ingredient enlargement writes before its plan.
+constexpr std::string_view kTemporaries[] = {
+    "C:\\POS\\BKI001.CST", "C:\\POS\\KCI001.CST",  "C:\\POS\\KEX001.STK",  "C:\\POS\\KCI001.STK",
+    "C:\\POS\\KMX001.STK", "C:\\POS\\AMPLIAR.TMP", "C:\\POS\\AMPLIAR.LST", kReplacePlanFile};
+
+std::vector<std::string_view> leftTemporaries(const ScriptedMachine& m) {
+  std::vector<std::string_view> left;
+  for (std::string_view name : kTemporaries) {
+    if (exists(m, name)) left.push_back(name);
+  }
+  return left;
+}
+
+// A process that runs the enlargement and is killed (SIGKILL: nothing unwinds, nothing is
+// cleaned up) at the step named; true when it died there.
+bool killedAt(ScriptedMachine& m, std::string_view step) {
+  pid_t child = ::fork();
+  if (child == 0) {
+    changeDirectory(m.machine.dos, "C:\\POS");
+    Program p(m.machine, "EXPINGR", StartedBy::User);
+    CostingFrame frame;
+    ScreenKit kit;
+    openDataFiles(p, frame, kit);
+    CapacityTable capacities = frame.capacities;
+    capacities.set(1, 2, 5);
+    RelayJob job = ingredientRelayJob(p, frame, capacities, true);
+    relayFiles(p, job, {}, [&](std::string_view at) {
+      if (at == step) ::kill(::getpid(), SIGKILL);
+    });
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+TEST(EnlargementPlan, AKilledRunIsFinishedOrUndoneByTheProgramsOfTheNextStart) {
+  ScriptedMachine reference;
+  buildInterruptible(reference);
+  const std::map<std::string_view, std::string> before = snapshot(reference);
+  ASSERT_FALSE(enlargeStoppingAt(reference, "never"));
+  const std::map<std::string_view, std::string> after = snapshot(reference);
+
+  struct Case {
+    std::string_view step;
+    bool planLeft;
+  };
+  // Killed before its plan, with every temporary written; and after its first rename.
+  for (const Case& c : {Case{"written", false}, Case{"replace C:\\POS\\LCI001.CST", true}}) {
+    SCOPED_TRACE(c.step);
+    ScriptedMachine m;
+    buildInterruptible(m);
+    ASSERT_TRUE(killedAt(m, c.step));
+    EXPECT_EQ(exists(m, kReplacePlanFile), c.planLeft);
+    EXPECT_TRUE(exists(m, "C:\\POS\\KMX001.STK") || c.planLeft) << "the temporaries lie there";
+    // The costing programs started in the run that follows find the company whole.
+    for (std::string_view program : {"DIRCOST", "RCPEDIT", "COSTNAV"}) {
+      SCOPED_TRACE(program);
+      m.run(program);
+      EXPECT_EQ(snapshot(m), c.planLeft ? after : before);
+      EXPECT_THAT(leftTemporaries(m), ::testing::IsEmpty());
     }
   }
 }
