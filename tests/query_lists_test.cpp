@@ -19,6 +19,7 @@
 #include "datafiles/company_config.h"
 #include "datafiles/fixture_bytes.h"
 #include "datafiles/ingredient_record.h"
+#include "datafiles/menu_access_key.h"
 #include "datafiles/query_exchange.h"
 #include "datafiles/selection_group_record.h"
 #include "datafiles/session_params.h"
@@ -1139,6 +1140,54 @@ TEST(IngredientLists, BadNumbers) {
     const bool found = cellText(m.machine.screen, 24, 2, 4) != " No";
     EXPECT_EQ(found, c.found) << c.from << " " << c.selection;
   }
+}
+
+// Both forms read their own access record in the box routines' key box; a key not typed ends
+// the form with the session flag set.
+TEST(QueryForms, EachFamilyHasItsAccessRecord) {
+  struct Case {
+    const char* program;
+    int record;
+    bool refused;
+  };
+  for (const Case& c : {Case{"QBASCAT", 18, true}, Case{"QINGCAT", 17, true},
+                        Case{"QBASCAT", 17, false}, Case{"QINGCAT", 18, false}}) {
+    ScriptedMachine m(withStandIns(false));
+    buildCompany(m);
+    std::string keys;
+    for (int r = 1; r <= c.record; ++r) {
+      MenuAccessKey k;
+      k.setKeyStatus(kStatusInUse);
+      k.setAccessKey(r == c.record ? "ABCDE" : "     ");
+      keys += k.bytes();
+    }
+    m.writeFile("C:\\POS\\PSWACC.CST", keys);
+    const RunOutcome outcome = m.run(c.program, "XXXXX");
+    EXPECT_EQ(outcome.keysExhausted, !c.refused) << c.program << " " << c.record;
+    EXPECT_EQ(m.readFile("C:\\POS\\SISTEMA.CST"), c.refused ? "1" : "") << c.program;
+  }
+}
+
+// Quantities that are no numbers or too wide: the cost shows in its overflow form inside its
+// cell and prints whole.
+TEST(BasicLists, BadQuantities) {
+  ScriptedMachine m(withStandIns(true));
+  buildCompany(m);
+  std::string bytes = m.readFile(kBasics);
+  BasicRecord odd(bytes.substr(270, 270));
+  odd.setComponent(1, {"1010003", std::numeric_limits<float>::quiet_NaN()});
+  odd.setComponent(2, {"1010003", 1e30f});
+  odd.setComponent(3, {"1010003", -std::numeric_limits<float>::infinity()});
+  bytes.replace(270, 270, odd.bytes());
+  BasicRecord huge(bytes.substr(540, 270));
+  huge.setComponent(1, {"1010003", 3e38f});
+  bytes.replace(540, 270, huge.bytes());
+  m.writeFile(kBasics, bytes);
+  writeBasicQuery(m, 1, 100, " ");
+  ASSERT_TRUE(m.run("SBASANL", "{F1}").keysExhausted);
+  // The cost column ends at 78, before the box edge.
+  EXPECT_EQ(cellText(m.machine.screen, 9, 79, 79), "│");
+  EXPECT_EQ(spoolFiles(m).size(), 1u);
 }
 
 }  // namespace
