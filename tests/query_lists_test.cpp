@@ -28,6 +28,7 @@
 #include "platform/output.h"
 #include "reports/items/basic_lists.h"
 #include "reports/items/ingredient_lists.h"
+#include "tests/support/item_company.h"
 #include "tests/support/scripted_run.h"
 
 namespace costos {
@@ -35,8 +36,14 @@ namespace {
 
 using testing::cellColours;
 using testing::cellText;
+using testing::firstDifference;
+using testing::kEsc;
+using testing::Paper;
+using testing::records;
 using testing::RunOutcome;
 using testing::ScriptedMachine;
+using testing::sp;
+using testing::spoolFiles;
 
 constexpr const char* kIngredients = "C:\\POS\\INS001.CST";
 constexpr const char* kBasics = "C:\\POS\\BAS001.CST";
@@ -50,10 +57,6 @@ std::size_t utf8Length(const std::string& text) {
   return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
     return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
   }));
-}
-
-std::string sp(int n) {
-  return std::string(static_cast<std::size_t>(std::max(n, 0)), ' ');
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -97,13 +100,6 @@ BasicRecord basic(const char* number, const std::string& name, const char* group
 
 std::vector<ComponentSlot> pollo(int lines) {
   return std::vector<ComponentSlot>(static_cast<std::size_t>(lines), ComponentSlot{"1010003", 1});
-}
-
-template <class Record>
-std::string records(const std::vector<Record>& list) {
-  std::string bytes;
-  for (const Record& r : list) bytes += r.bytes();
-  return bytes;
 }
 
 void writeSession(ScriptedMachine& m, const std::array<int, 12>& capacities) {
@@ -306,8 +302,6 @@ ProgramTable withStandIns(bool realLists) {
 // ---------------------------------------------------------------------------------------------
 // The paper.
 
-const std::string kEsc = "\x1b!";
-
 // A printed line built up by columns, as the layouts give them.
 struct Cols {
   std::string text;
@@ -328,58 +322,7 @@ struct Cols {
   }
 };
 
-struct Paper {
-  std::string bytes;
-  Paper& line(const std::string& text) {
-    bytes += text + "\r\n";
-    return *this;
-  }
-  Paper& lines(const std::vector<std::string>& texts) {
-    for (const std::string& t : texts) line(t);
-    return *this;
-  }
-  Paper& fill(int n) {
-    for (int i = 0; i < n; ++i) line("");
-    return *this;
-  }
-};
-
-std::vector<std::string> spoolFiles(const ScriptedMachine& m) {
-  std::vector<std::filesystem::path> paths;
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(m.folder.path() / "LPT1", ec)) {
-    paths.push_back(entry.path());
-  }
-  std::sort(paths.begin(), paths.end());
-  std::vector<std::string> out;
-  for (const auto& path : paths) {
-    std::FILE* f = std::fopen(path.string().c_str(), "rb");
-    std::string bytes;
-    char buffer[4096];
-    for (std::size_t n; f && (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) {
-      bytes.append(buffer, n);
-    }
-    if (f) std::fclose(f);
-    out.push_back(bytes);
-  }
-  return out;
-}
-
-std::string firstDifference(const std::string& got, const std::string& want) {
-  std::size_t i = 0;
-  while (i < got.size() && i < want.size() && got[i] == want[i]) ++i;
-  std::size_t lineStart = want.rfind("\r\n", i);
-  lineStart = lineStart == std::string::npos ? 0 : lineStart + 2;
-  auto around = [&](const std::string& s) {
-    std::string part = s.substr(std::min(lineStart, s.size()), 160);
-    for (char& c : part) {
-      if (static_cast<unsigned char>(c) < 32) c = '~';
-    }
-    return part;
-  };
-  return "at byte " + std::to_string(i) + "\n got: " + around(got) + "\nwant: " + around(want);
-}
-
+// Every printout of the run, one paper each.
 void expectPrintouts(const ScriptedMachine& m, const std::vector<Paper>& papers) {
   const std::vector<std::string> spools = spoolFiles(m);
   ASSERT_EQ(spools.size(), papers.size());

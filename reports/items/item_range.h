@@ -11,7 +11,8 @@
 //                      ...};
 //
 // A typed number passes the kind's check and is read whatever its record's status: a free slot
-// is a valid limit, shown with its blank name.
+// is a valid limit, shown with its blank name. The query forms ask the same range in cells of
+// their own, with their own help line and pick window: they hand in a RangePlacement.
 #include <array>
 #include <functional>
 #include <optional>

@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kIndexFileNumber = kListIndexFileNumber;
 constexpr int kRowCells = 78;
+constexpr int kF9 = 67;
 constexpr std::string_view kCreating = "Creando Indice, Favor de Esperar...  ";
 constexpr std::string_view kSorting = "Ordenando Indice, Favor de Esperar...";
 constexpr std::string_view kSortError =
@@ -152,7 +153,7 @@ void keyLoop(ListScreenRun& run) {
       case keys::kF1:
         printPage(run);
         continue;
-      case exit_key::kF1 + 8:  // F9
+      case kF9:
         if (run.screen.view) {
           run.screen.view(run,
                           getRecord(p, kIndexFileNumber, highlightedRecord(run.page, kListRows)));
