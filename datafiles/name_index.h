@@ -10,6 +10,7 @@
 //   102 ingredients   54 bytes   1 45 name, 46 7 itemNumber, 53 2 flag
 //   103 básicos       47 bytes   1 38 name (description and group character), 39 7 itemNumber,
 //   104 superbásicos                  46 2 flag
+//   105 PLUs          47 bytes   1 24 name, 25 5 PLU code, 30-45 blank, 46 2 flag
 //
 // The flag is the kit's selection field: records whose flag is 0 are dropped, and every record
 // is written with 1, so none is. The recipe picker writes its own 73-byte form of file 097; both
@@ -36,6 +37,9 @@ inline constexpr NameIndexForm kConceptNameIndex{"097", 25, 74, 64, 65, 72, 73};
 inline constexpr NameIndexForm kIngredientNameIndex{"102", 22, 54, 45, 46, 0, 53};
 inline constexpr NameIndexForm kBasicNameIndex{"103", 23, 47, 38, 39, 0, 46};
 inline constexpr NameIndexForm kSuperbasicNameIndex{"104", 24, 47, 38, 39, 0, 46};
+// The PLU picker's: 1 24 name, 25 5 PLU code, 30-45 blank, 46 2 flag. Its number cell is
+// seven characters from 25, of which the code takes five and the blanks after it the rest.
+inline constexpr NameIndexForm kPluNameIndex{"105", 26, 47, 24, 25, 0, 46};
 
 class NameIndexRecord {
  public:

@@ -10,6 +10,7 @@
 #include "common/list_pages.h"
 #include "common/messages.h"
 #include "common/name_lookup.h"
+#include "common/pos_item_reader.h"
 #include "common/program_frame.h"
 #include "common/screen_kit.h"
 #include "datafiles/capacity_table.h"
@@ -29,6 +30,9 @@ namespace {
 
 constexpr int kExchangeFileNumber = 8;
 constexpr int kNameWidth = 32;
+constexpr int kPluNameWidth = 24;
+constexpr int kPluCodeCells = 5;
+constexpr std::string_view kNoPluMessagePath = "\\COSTSYS2\\NOPLUMSG";
 constexpr int kRowCells = 78;
 constexpr int kCatalogueNamePosition = 9;
 constexpr int kRecipeRecordLength = 673;
@@ -56,6 +60,7 @@ struct Window {
   bool sortErrorShowsCount;
   bool wholeRowAfterSort;  // 80 blanks from column 1, not 78 from column 2
   bool tall;
+  bool plu;  // the point-of-sale item text instead of a catalogue
 };
 
 constexpr std::string_view kKeys12 =
@@ -67,21 +72,25 @@ const Window& windowOf(PickWindowKind kind) {
   static const Window windows[] = {
       {kPickRecipeNameIndex, kRecipeFileNumber, kRecipeRecordLength,
        " Nombre del concepto a insertar.  Enter es todos.", " Clave     Descripción de la receta",
-       " No encontró el concepto...", kKeys12, kNameWidth - 3, "###.##%", true, false, false,
+       " No encontró el concepto...", kKeys12, kNameWidth - 3, "###.##%", true, false, false, false,
        false},
       {kBasicNameIndex, kBasicFileNumber, kBasicRecordLength,
        " Nombre del básico a insertar.  Enter es todos.", " Clave      Descripción del básico",
-       " No encontró el básico...", kKeys12, kNameWidth, "###.##%", true, true, true, false},
+       " No encontró el básico...", kKeys12, kNameWidth, "###.##%", true, true, true, false, false},
       {kSuperbasicNameIndex, kSuperBasicFileNumber, kBasicRecordLength,
        " Nombre del superbásico a insertar.  Enter es todos.",
        " Clave   Descripción del superbásico", " No encontró el superbásico...", kKeys12,
-       kNameWidth, "###.##%", true, false, true, false},
+       kNameWidth, "###.##%", true, false, true, false, false},
       {kIngredientNameIndex, kIngredientFileNumber, kIngredientRecordLength,
        " Nombre del insumo a buscar.  Enter es todos.", " Clave      Descripción del insumo",
-       " No encontró el insumo...", kKeys12, kNameWidth, "###.#%", false, false, true, false},
+       " No encontró el insumo...", kKeys12, kNameWidth, "###.#%", false, false, true, false,
+       false},
       {kIngredientNameIndex, kIngredientFileNumber, kIngredientRecordLength,
        " Nombre del insumo a buscar.  Enter es todos.", "", " No encontró el insumo...", kKeys15,
-       kNameWidth, "###.#%", false, false, true, true},
+       kNameWidth, "###.#%", false, false, true, true, false},
+      {kPluNameIndex, 0, 0, " Nombre del PLU a buscar.  Enter es todos.",
+       "Clave   Descripción del plu", " No encontró el plu...", kKeys12, kPluNameWidth, "#####",
+       false, false, true, false, true},
   };
   return windows[static_cast<int>(kind)];
 }
@@ -94,6 +103,8 @@ long catalogueRecords(PickWindowKind kind, const CapacityTable& c) {
       return c.records(item_kind::kBasic);
     case PickWindowKind::superbasic:
       return c.records(item_kind::kSuperBasic);
+    case PickWindowKind::plu:
+      return 0;
     case PickWindowKind::ingredient:
     case PickWindowKind::ingredientTall:
       break;
@@ -133,6 +144,7 @@ struct WindowRun {
   std::string exchangeFile;
   std::string indexFile;
   PickExchange asRead;
+  PluPickExchange pluAsRead;
   ScreenBuffer saved;
   int row = 1;
   int column = 1;
@@ -142,13 +154,21 @@ struct WindowRun {
 
 // Rows and columns that keep the field and its text inside the 80 × 25 cells.
 void placeField(WindowRun& r) {
-  r.row = std::clamp(r.asRead.row(), 1, 25);
-  r.column = std::clamp(r.asRead.column(), 1, 81 - r.w.fieldCells);
+  const int row = r.w.plu ? r.pluAsRead.row() : r.asRead.row();
+  const int column = r.w.plu ? r.pluAsRead.column() : r.asRead.column();
+  r.row = std::clamp(row, 1, 25);
+  r.column = std::clamp(column, 1, 81 - r.w.fieldCells);
 }
 
-void leave(WindowRun& r, int status, std::string_view itemNumber) {
+// The PLU window's record carries the name too, and blanks whenever nothing was chosen.
+void leave(WindowRun& r, int status, std::string_view key, std::string_view name = {}) {
   restoreScreen(r.p, r.saved);
-  writePickResult(r.p, kExchangeFileNumber, r.exchangeFile, r.asRead, status, itemNumber);
+  if (r.w.plu) {
+    writePluPickResult(r.p, kExchangeFileNumber, r.exchangeFile, r.pluAsRead, status,
+                       leftText(key, kPluCodeCells), name);
+  } else {
+    writePickResult(r.p, kExchangeFileNumber, r.exchangeFile, r.asRead, status, key);
+  }
   closeAllFiles(r.p);
 }
 
@@ -161,7 +181,7 @@ bool askFragment(WindowRun& r, std::string& fragment) {
     setColor(p, 16, 15);
   } else {
     showHelpLine24(p, r.kit);
-    setColor(p, 15, 7);
+    setColor(p, r.w.plu ? 16 : 15, r.w.plu ? 15 : 7);
   }
   printAt(p, r.row, r.column, std::string(static_cast<std::size_t>(r.w.fieldCells), ' '));
   setColor(p, 15, 1);
@@ -169,13 +189,14 @@ bool askFragment(WindowRun& r, std::string& fragment) {
   std::string typed;
   const int exit = r.kit.editor(p, r.kit.field, r.column, r.row, r.w.fieldCells, typed);
   if (exit == exit_key::kEsc || exit == exit_key::kUp) return false;
-  if (typed.empty() || typed == std::string(kNameWidth, ' ')) {
-    fragment = std::string(kNameWidth, ' ');
+  const auto width = static_cast<std::size_t>(r.w.plu ? kPluNameWidth : kNameWidth);
+  if (typed.empty() || typed == std::string(width, ' ')) {
+    fragment = std::string(width, ' ');
     return true;
   }
   fragment = typed.substr(0, static_cast<std::size_t>(r.w.fieldCells));
   setColor(p, 16, 15);
-  if (r.kind == PickWindowKind::recipe) {
+  if (r.kind == PickWindowKind::recipe || r.w.plu) {
     printAt(p, r.row, r.column, std::string(static_cast<std::size_t>(r.w.fieldCells), ' '));
   }
   if (r.kind == PickWindowKind::ingredient || r.kind == PickWindowKind::ingredientTall) {
@@ -224,6 +245,49 @@ void buildIndex(WindowRun& r, const std::string& fragment) {
   flush();
 }
 
+// The sale items of "ASC-B" whose name (as read) holds the fragment; a blank name is listed and
+// sorted under the short name. Without the file the missing-file box is shown and nothing is
+// listed: false.
+bool buildPluIndex(WindowRun& r, const std::string& fragment) {
+  Program& p = r.p;
+  const NameIndexForm& form = r.w.form;
+  setColor(p, 15, 7);
+  printAt(p, 24, 2, padRight(kCreating, kRowCells));
+  locate(p, 23, 2);
+  closeFile(p, form.fileNumber);
+  if (fileExists(p, r.indexFile)) deleteFile(p, r.indexFile);
+  openOutput(p, form.fileNumber, r.indexFile);
+  if (!fileExists(p, kPosItemTextFile)) {
+    shell(p, kNoPluMessagePath);
+    return false;
+  }
+  const bool all = fragment == std::string(kPluNameWidth, ' ');
+  std::string block;
+  long accepted = 0;
+  openPosItemText(p);
+  while (std::optional<PosItem> item = readPosItem(p)) {
+    const std::string code = item->code();
+    if (!isSaleItemPlu(code)) continue;
+    std::string name = item->name();
+    if (!all && name.find(fragment) == std::string::npos) continue;
+    if (trimBlanks(name).empty()) name = item->shortName() + std::string(16, ' ');
+    NameIndexRecord entry(form);
+    entry.setName(name);
+    entry.setItemNumber(code);
+    block += entry.bytes();
+    setColor(p, 15, 7);
+    printAt(p, 24, 70, printUsing(r.w.progressMask, {++accepted}));
+    locate(p, 23, 2);
+    if (block.size() >= kIndexBlockBytes) {
+      writeText(p, form.fileNumber, block, false);
+      block.clear();
+    }
+  }
+  closeFile(p, kPosItemTextFileNumber);
+  writeText(p, form.fileNumber, block, false);
+  return true;
+}
+
 // A failed sort ends the window there, without the screen or the hand-over.
 void sortIndex(WindowRun& r, PickSortRoutine sort) {
   Program& p = r.p;
@@ -254,8 +318,16 @@ void sortIndex(WindowRun& r, PickSortRoutine sort) {
 void drawListScreen(WindowRun& r) {
   Program& p = r.p;
   setColor(p, 15, 7);
-  drawRaisedBox(p, {6, 37, 15, 40});
-  if (!r.w.tall) {
+  if (r.w.plu) {
+    drawRaisedBox(p, {6, 44, 15, 33});
+    setColor(p, 15, 7);
+    drawSunkenBox(p, {8, 45, 12, 31});
+    setColor(p, 0, 7);
+    printAt(p, 7, 46, padRight(dosText(r.w.heading), 30));
+  } else {
+    drawRaisedBox(p, {6, 37, 15, 40});
+  }
+  if (!r.w.tall && !r.w.plu) {
     setColor(p, 15, 7);
     drawSunkenBox(p, {8, 38, 12, 38});
     setColor(p, 0, 7);
@@ -284,6 +356,7 @@ void drawListScreen(WindowRun& r) {
 
 std::string entryLine(const WindowRun& r, long entry) {
   const NameIndexRecord record(r.w.form, getRecord(r.p, r.w.form.fileNumber, entry));
+  if (r.w.plu) return leftText(record.itemNumber(), kPluCodeCells) + " " + record.name();
   const int nameShown = r.w.tall ? kNameWidth : kNameWidth - 2;
   return record.itemNumber() + " " + padRight(record.name(), static_cast<std::size_t>(nameShown));
 }
@@ -295,7 +368,7 @@ long entryUnderBar(const WindowRun& r) {
 void drawList(WindowRun& r) {
   Program& p = r.p;
   const PickListRows rows = listRowsOf(r.w);
-  const int listColumn = r.w.tall ? 38 : 39;
+  const int listColumn = r.w.plu ? 47 : (r.w.tall ? 38 : 39);
   setColor(p, 15, 7);
   for (long e = r.page.listTop; e <= r.page.listBottom; ++e) {
     printAt(p, rows.firstRow + static_cast<int>(e - r.page.listTop), listColumn, entryLine(r, e));
@@ -314,6 +387,7 @@ void nothingFound(WindowRun& r) {
   bell(p);
   readKey(p);
   switch (r.kind) {
+    case PickWindowKind::plu:
     case PickWindowKind::ingredient:
       blankRow24(p, false);
       break;
@@ -334,22 +408,31 @@ const NameIndexForm& pickWindowIndexForm(PickWindowKind kind) {
 }
 
 void runPickWindow(Program& p, PickWindowKind kind, PickSortRoutine sort) {
-  WindowRun r{p, windowOf(kind), kind, {}, {}, {}, {}, {}, {}, 1, 1, 0, {}};
+  WindowRun r{p, windowOf(kind), kind, {}, {}, {}, {}, {}, {}, {}, 1, 1, 0, {}};
   if (kind == PickWindowKind::ingredient || kind == PickWindowKind::ingredientTall) {
     r.kit.editor = editFieldFiltered;
   }
   r.kit.messageLine = MessageLine::row24;
   p.onError = handleRuntimeError24(r.kit);
   openDataFiles(p, r.frame, r.kit);
-  r.exchangeFile = pickExchangeFileName(r.frame.ingredientFile);
   r.indexFile = nameIndexFileName(r.w.form, r.frame.ingredientFile);
-  r.asRead = readPickExchange(p, kExchangeFileNumber, r.exchangeFile);
+  if (r.w.plu) {
+    r.exchangeFile = pluPickExchangeFileName(r.frame.ingredientFile);
+    r.pluAsRead = readPluPickExchange(p, kExchangeFileNumber, r.exchangeFile);
+  } else {
+    r.exchangeFile = pickExchangeFileName(r.frame.ingredientFile);
+    r.asRead = readPickExchange(p, kExchangeFileNumber, r.exchangeFile);
+  }
   placeField(r);
   saveScreen(p, r.saved);
 
   std::string fragment;
   if (!askFragment(r, fragment)) return leave(r, 0, "");
-  buildIndex(r, fragment);
+  if (r.w.plu) {
+    if (!buildPluIndex(r, fragment)) return leave(r, 0, "");
+  } else {
+    buildIndex(r, fragment);
+  }
   sortIndex(r, sort);
   drawListScreen(r);
   if (r.count == 0) {
@@ -366,7 +449,7 @@ void runPickWindow(Program& p, PickWindowKind kind, PickSortRoutine sort) {
     const Key key = readKey(p);
     if (key.size() == 1 && key[0] == keys::kEnter) {
       const NameIndexRecord chosen(r.w.form, getRecord(p, r.w.form.fileNumber, entryUnderBar(r)));
-      return leave(r, kPickChosen, chosen.itemNumber());
+      return leave(r, kPickChosen, chosen.itemNumber(), chosen.name());
     }
     if (keys::scanOf(key) == keys::kEnd || key == "C" || key == "c") {
       const NameIndexRecord shown(r.w.form, getRecord(p, r.w.form.fileNumber, entryUnderBar(r)));
@@ -390,6 +473,9 @@ void runPickIns(Program& p) {
 }
 void runPickIns2(Program& p) {
   runPickWindow(p, PickWindowKind::ingredientTall, sortKit);
+}
+void runPickPlu(Program& p) {
+  runPickWindow(p, PickWindowKind::plu, sortKit);
 }
 
 }  // namespace costos

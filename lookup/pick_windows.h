@@ -14,7 +14,7 @@ namespace costos {
 
 struct Program;
 
-enum class PickWindowKind { recipe, basic, superbasic, ingredient, ingredientTall };
+enum class PickWindowKind { recipe, basic, superbasic, ingredient, ingredientTall, plu };
 
 // The recipe picker's own form of file 097: no group cell, so 73 bytes.
 inline constexpr NameIndexForm kPickRecipeNameIndex{"097", 25, 73, 64, 65, 0, 72};
@@ -27,7 +27,8 @@ using PickSortRoutine = void (*)(Program& p, std::string_view parameters, int& r
                                  long& count);
 
 // The whole window. The position comes from the hand-over record; one that would put the field
-// off the screen is brought inside it.
+// off the screen is brought inside it. The PLU window reads the point-of-sale item text "ASC-B"
+// instead of a catalogue, and hands back a code and a name through its own record.
 void runPickWindow(Program& p, PickWindowKind kind, PickSortRoutine sort);
 
 void runPickRec(Program& p);
@@ -35,5 +36,6 @@ void runPickBas(Program& p);
 void runPickSup(Program& p);
 void runPickIns(Program& p);
 void runPickIns2(Program& p);
+void runPickPlu(Program& p);
 
 }  // namespace costos

@@ -13,6 +13,7 @@ void registerLookupPrograms(ProgramTable& table) {
   table.add("PICKSUP", runPickSup, {"\\COSTSYS2"});
   table.add("PICKINS", runPickIns, {"\\COSTSYS2"});
   table.add("PICKINS2", runPickIns2, {"\\COSTSYS2"});
+  table.add("PICKPLU", runPickPlu, {"\\COSTSYS2"});
   table.add("VIEWBAS", runViewBas, {"\\COSTSYS2"});
   table.add("VIEWSUP", runViewSup, {"\\COSTSYS2"});
   table.add("VIEWREC", runViewRec, {"\\COSTSYS2"});
