@@ -1,5 +1,6 @@
 #include "lookup/programs.h"
 
+#include "lookup/optfind.h"
 #include "lookup/pick_windows.h"
 #include "lookup/popups.h"
 #include "lookup/queries.h"
@@ -19,6 +20,7 @@ void registerLookupPrograms(ProgramTable& table) {
   table.add("VIEWREC", runViewRec, {"\\COSTSYS2"});
   table.add("QRECIPE", runQRecipe, {"\\COSTSYS2"});
   table.add("QSUPER", runQSuper, {"\\COSTSYS2"});
+  table.add("OPTFIND", runOptFind, {"\\COSTSYS2"});
   table.add("IVAPOP", runIvaPop, {"\\COSTSYS2"});
   table.add("SUBPOP", runSubPop, {"\\COSTSYS2"});
 }

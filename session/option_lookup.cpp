@@ -218,13 +218,6 @@ void printOptions(Program& p, ScreenKit2& kit, long count) {
 
 }  // namespace
 
-bool optionMatches(std::string_view description, std::string_view searchText) {
-  if (searchText == std::string(kSearchCells, ' ')) return true;
-  if (searchText.size() > static_cast<std::size_t>(kSearchCells)) return false;
-  const std::string cell = padRight(description, kSearchCells);
-  return std::string_view(cell).find(searchText) != std::string_view::npos;
-}
-
 void openOptionIndex(Program& p, std::string_view indexFileName) {
   openRandom(p, kOptionIndexFileNumber, indexFileName,
              static_cast<int>(OptionIndexRecord::kLength));

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "common/list_pages.h"
+#include "common/option_match.h"
 #include "common/screen_kit2.h"
 
 namespace costos {
@@ -37,8 +38,6 @@ std::optional<int> pickOptionByName(Program& p, ScreenKit2& kit, const OptionSea
 void printOptionKeyList(Program& p, ScreenKit2& kit, const OptionSearch& search);
 
 // The steps, for the tests.
-// Whether the search text stands anywhere in the 30-character description; 30 blanks match all.
-bool optionMatches(std::string_view description, std::string_view searchText);
 // The index opened as file 22, 46-byte records.
 void openOptionIndex(Program& p, std::string_view indexFileName);
 // Empties the index and writes one record per matching option in use of records 1 to 1000,
