@@ -152,6 +152,31 @@ TEST(MarginsByNumber, ValuesPastTheirColumnsAreLeftEmpty) {
   EXPECT_EQ(m.spool(), sheet.end({marginTotals(2, "MU:  0%", "  0.00")}));
 }
 
+// Forty-five more recipes in the first category: its last ones and the second category's heading
+// go over to page 2.
+TEST(MarginsByNumber, TwoPages) {
+  Company c;
+  std::vector<MarginRow> rows = {{2, 10, 40, 30, 25, 75},   {3, 9, 0, -9, 0, 0, false},
+                                 {4, 2.5, 10, 7.5, 25, 75}, {5, 6.5, 5, -1.5, 130, -30},
+                                 {6, 0, 1, 1, 0, 100},      {7, 3, 12, 9, 25, 75},
+                                 {62, 1, 10, 9, 10, 90},    {63, 1.5, 0, -1.5, 0, 0, false}};
+  std::vector<long> order = {2, 3, 4, 5, 6, 7};
+  for (long rec = 8; rec <= 52; ++rec) {
+    c.recipes.push_back(
+        {rec, "RELLENO " + std::to_string(rec), "C", "A", 4, {}, {}, {{"3010002", 1}}});
+    rows.push_back({rec, 1.25, 4, 2.75, 31.25, 68.75});
+    order.push_back(rec);
+  }
+  order.push_back(62);
+  order.push_back(63);
+  ReportMachine m(c);
+  m.run("MGNBYNUM", "{Enter}{Enter}{Enter}{Enter}{Enter}1{Esc}");
+  const std::string spool = m.spool();
+  EXPECT_EQ(spool, marginPrintout(c, order, rows, marginLine6(" ", "MU: 0.00%", "IVA: 0.00%"),
+                                  marginTotals(53, "MU:  0%", "  0.00")));
+  EXPECT_NE(spool.find("HOJA:   2"), std::string::npos);
+}
+
 TEST(MarginsRequest, TheVatPrompt) {
   struct Case {
     const char* keys;
