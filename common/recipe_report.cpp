@@ -88,14 +88,13 @@ int rangeItemKind(const RecipeReportRun& r) {
                                                        : item_kind::kRecipe;
 }
 
-// The record numbers of the range are those of their own items; anything else there (a record
-// past the end of a short file reads as zero bytes) is no recipe of the file.
-bool isOwnRecord(const RecipeRecord& record, const CapacityTable& capacities, long recordNumber) {
+}  // namespace
+
+bool isOwnRecipeRecord(const RecipeRecord& record, const CapacityTable& capacities,
+                       long recordNumber) {
   const auto own = itemNumberOfRecord(capacities, DataFile::Recipe, recordNumber);
   return own && record.itemNumber() == own->text();
 }
-
-}  // namespace
 
 double costPct(double unitCost, double salePrice) {
   if (salePrice == 0) return 0;
@@ -321,7 +320,7 @@ bool visitRecipeRecord(RecipeReportRun& r, long recordNumber) {
   if (pausePrint(r.p, r.kit) == PauseState::cancelled) return false;
   steps.showProgress(r, recordNumber);
   const RecipeRecord& record = r.recipe.record;
-  if (record.isFree() || !isOwnRecord(record, r.frame.capacities, recordNumber)) return true;
+  if (record.isFree() || !isOwnRecipeRecord(record, r.frame.capacities, recordNumber)) return true;
   if (!steps.selectRecord(r)) return true;
   const std::string number = record.itemNumber();
   r.recipe.printedNumber = displayItemNumber(number);

@@ -220,6 +220,10 @@ T& ownValues(RecipeReportRun& r) {
 // closed.
 void runRecipeReport(Program& p, const RecipeReportDefinition& definition);
 
+// The record numbers of the range are those of their own items; anything else there (a record
+// past the end of a short file reads as zero bytes) is no recipe of the file.
+bool isOwnRecipeRecord(const RecipeRecord& record, const CapacityTable& capacities,
+                       long recordNumber);
 // The cost percentage of a unit cost on a sale price, both in cents: 0 without a price, 9999.99
 // above 9999.
 double costPct(double unitCost, double salePrice);

@@ -32,11 +32,6 @@ void openMarginNameIndex(RecipeReportRun& r) {
   openRandom(r.p, kMarginNameIndexFileNumber, indexFileName(r), kIndexRecordLength);
 }
 
-bool isOwnRecord(RecipeReportRun& r, const RecipeRecord& record, long recordNumber) {
-  const auto own = itemNumberOfRecord(r.frame.capacities, DataFile::Recipe, recordNumber);
-  return own && record.itemNumber() == own->text();
-}
-
 void showBuildMessage(RecipeReportRun& r, std::string_view text) {
   setColor(r.p, 16, 15);
   printAt(r.p, 23, 2, std::string(text));
@@ -58,7 +53,7 @@ void buildMarginNameIndex(RecipeReportRun& r) {
     setColor(r.p, 16, 15);
     printAt(r.p, 23, 70, printUsing(kBuildProgressMask, {static_cast<float>(record * 100 / to)}));
     if (pausePrint(r.p, r.kit) == PauseState::cancelled) break;
-    if (recipe.isFree() || !isOwnRecord(r, recipe, record)) continue;
+    if (recipe.isFree() || !isOwnRecipeRecord(recipe, r.frame.capacities, record)) continue;
     const std::string number = recipe.itemNumber();
     MarginNameIndexRecord entry;
     entry.setIndexCategory(number.substr(0, 3));
