@@ -66,13 +66,13 @@ void helpOnRow(Program& p, ScreenKit& kit, int row) {
   setColor(p, 7, 0);
 }
 
-// The row blanked over `span`, the bell, the text, one key at column 33, the row left blank.
-void waitOnRow(Program& p, ScreenKit& kit, int row, Span span) {
+// The row blanked over `span`, the bell, the text, one key at `answerColumn`, the row left blank.
+void waitOnRow(Program& p, ScreenKit& kit, int row, Span span, int answerColumn = 33) {
   setColor(p, 16, 15);
   blankColumns(p, row, span);
   bell(p);
   printAt(p, row, 2, kit.messageText);
-  readAnswerAt(p, kit, row, 33);
+  readAnswerAt(p, kit, row, answerColumn);
   setColor(p, 15, 7);
   blankColumns(p, row, kWholeRow);
   setColor(p, 7, 0);
@@ -127,6 +127,10 @@ void showHelpLine(Program& p, ScreenKit& kit) {
 
 void showMessageWait(Program& p, ScreenKit& kit) {
   waitOnRow(p, kit, 23, kWholeRow);
+}
+
+void showMessageWaitAt(Program& p, ScreenKit& kit, int answerColumn) {
+  waitOnRow(p, kit, 23, kWholeRow, answerColumn);
 }
 
 void showMessage(Program& p, ScreenKit& kit) {

@@ -12,8 +12,10 @@ namespace costos {
 struct Program;
 
 // Row 23.
-void showHelpLine(Program& p, ScreenKit& kit);           // kit.helpText in 15 on 7
-void showMessageWait(Program& p, ScreenKit& kit);        // bell, one key into kit.answerText
+void showHelpLine(Program& p, ScreenKit& kit);     // kit.helpText in 15 on 7
+void showMessageWait(Program& p, ScreenKit& kit);  // bell, one key into kit.answerText
+// The same with the answer cell at a column of the message's own (33 above).
+void showMessageWaitAt(Program& p, ScreenKit& kit, int answerColumn);
 void showMessage(Program& p, ScreenKit& kit);            // stays until row 23 is written again
 void showMessageTimed(Program& p, ScreenKit& kit);       // stays 4000 steps, then blank in 16 on 15
 void askContinueCancelBack(Program& p, ScreenKit& kit);  // one key into kit.answerText

@@ -38,10 +38,6 @@ bool isBlank(std::string_view text) {
   return text.find_first_not_of(' ') == std::string_view::npos;
 }
 
-std::string storedAnswer(std::string_view text) {
-  return isBlank(text) ? std::string() : std::string(text);
-}
-
 double cents(double value) {
   return roundToCents(value) / 100;
 }
@@ -107,6 +103,10 @@ float toSingle(double value) {
   if (value > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
   if (value < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::infinity();
   return static_cast<float>(value);
+}
+
+std::string storedAnswer(std::string_view text) {
+  return isBlank(text) ? std::string() : std::string(text);
 }
 
 void showReportHelp(RecipeReportRun& r, std::string_view utf8) {
@@ -322,23 +322,35 @@ bool visitRecipeRecord(RecipeReportRun& r, long recordNumber) {
   const RecipeRecord& record = r.recipe.record;
   if (record.isFree() || !isOwnRecipeRecord(record, r.frame.capacities, recordNumber)) return true;
   if (!steps.selectRecord(r)) return true;
-  const std::string number = record.itemNumber();
-  r.recipe.printedNumber = displayItemNumber(number);
-  if (number.substr(3, 4) == "0001") {
-    r.pages.categoryTitle = leftText(record.description(), RecipeRecord::kDescriptionLineWidth);
-    r.pages.headingPending = 1;
-    return true;
-  }
-  if (r.request.group != " " && r.request.group != record.group()) return true;
-  if (!steps.selectRecipe(r)) return true;
+  r.recipe.printedNumber = displayItemNumber(record.itemNumber());
+  steps.handleRecord(r);
+  return true;
+}
+
+void handleRecipeRecord(RecipeReportRun& r) {
+  const RecipeReportSteps& steps = r.def.steps;
+  if (takeCategoryTitle(r)) return;
+  if (!passesGroupFilter(r)) return;
+  if (!steps.selectRecipe(r)) return;
   steps.costRecipe(r);
-  if (!steps.passesMarginFilter(r)) return true;
+  if (!steps.passesMarginFilter(r)) return;
   steps.writeBack(r);
-  if (!steps.printsRecipe(r)) return true;
+  if (!steps.printsRecipe(r)) return;
   steps.printCategoryHeading(r);
   steps.printRecipeLine(r);
   steps.printDescriptionLines(r);
   steps.countPrintedRecipe(r);
+}
+
+bool passesGroupFilter(RecipeReportRun& r) {
+  return r.request.group == " " || r.request.group == r.recipe.record.group();
+}
+
+bool takeCategoryTitle(RecipeReportRun& r) {
+  const RecipeRecord& record = r.recipe.record;
+  if (record.itemNumber().substr(3, 4) != "0001") return false;
+  r.pages.categoryTitle = leftText(record.description(), RecipeRecord::kDescriptionLineWidth);
+  r.pages.headingPending = 1;
   return true;
 }
 
@@ -382,7 +394,7 @@ void printCategoryHeading(RecipeReportRun& r) {
   ++pages.lineCount;
   PrintedLine line;
   addMode(line, PrintMode::emphasized);
-  addAt(line, 8, pages.categoryTitle);
+  addAt(line, r.def.categoryTitleColumn, pages.categoryTitle);
   lprintLine(r.p, line.bytes);
   pages.headingPending = 0;
 }
@@ -448,18 +460,42 @@ void printHeaderLine6(RecipeReportRun& r) {
   lprintLine(r.p, line.bytes);
 }
 
+void printHeaderLine6WithoutMargin(RecipeReportRun& r) {
+  PrintedLine line;
+  addAt(line, 2, kSystemTitle);
+  addAt(line, 25, "GPO: " + r.request.group);
+  addAt(line, r.def.headerTitleColumn, dosText(r.def.headerTitle));
+  addMode(line, PrintMode::condensed);
+  addText(line, " ");
+  lprintLine(r.p, line.bytes);
+}
+
 void printColumnHeading(RecipeReportRun& r) {
   for (const std::string& heading : r.def.columnHeading) lprintLine(r.p, dosText(heading));
 }
+
+namespace {
+
+// The totals line's count literal with the printed count and the text after it.
+PrintedLine countTotals(RecipeReportRun& r) {
+  PrintedLine line;
+  addText(line, printUsing(r.def.totalsCountMask, {static_cast<double>(r.pages.printedCount)}));
+  addText(line, r.def.totalsCountText);
+  return line;
+}
+
+}  // namespace
 
 void printTotalsLine(RecipeReportRun& r) {
   printTotalsLineWith(r, "GPO: ", r.frame.vatPct);
 }
 
+void printCountTotalsLine(RecipeReportRun& r) {
+  lprintLine(r.p, countTotals(r).bytes);
+}
+
 void printTotalsLineWith(RecipeReportRun& r, std::string_view groupLabel, double vatPct) {
-  PrintedLine line;
-  addText(line, printUsing(r.def.totalsCountMask, {static_cast<double>(r.pages.printedCount)}));
-  addText(line, r.def.totalsCountText);
+  PrintedLine line = countTotals(r);
   addAt(line, 40,
         printUsing("UH:###.##%   IND:###.##%   ", {r.frame.toolUsePct, r.frame.indirectPct}) +
             std::string(groupLabel) + r.request.group);
@@ -479,8 +515,10 @@ void endReportThen(RecipeReportRun& r, const std::function<void()>& afterDone) {
     eraseProgressBox(r.p);
     return;
   }
-  lprintLine(r.p, "");
-  ++pages.lineCount;
+  if (r.def.emptyLineBeforeTotals) {
+    lprintLine(r.p, "");
+    ++pages.lineCount;
+  }
   r.def.steps.printTotalsLine(r);
   ++pages.lineCount;
   padToPageEnd(r.p, pages);

@@ -94,6 +94,8 @@ void showMarginField(RecipeReportRun& r);
 // The help line of a prompt (UTF-8), and the editing of an answer cell in 15 on 1 with the
 // report's editor and `type`; the exit key.
 void showReportHelp(RecipeReportRun& r, std::string_view utf8);
+// What an answer's field starts with: nothing for a blank answer, else the answer.
+std::string storedAnswer(std::string_view text);
 int editReportAnswer(RecipeReportRun& r, int column, int row, int length, FieldType type,
                      std::string& text);
 
@@ -101,6 +103,14 @@ void printReport(RecipeReportRun& r);
 void walkRecordRange(RecipeReportRun& r, const std::function<bool(long)>& visit);
 // One record of the walk, every step from the read to the counters; false when cancelled.
 bool visitRecipeRecord(RecipeReportRun& r, long recordNumber);
+// What the frame does with a recipe record of the range that is in use, carries its own number
+// and passed selectRecord: the title test, the group filter, the selection, the cost and the
+// margin filter, the write-back and the printed lines.
+void handleRecipeRecord(RecipeReportRun& r);
+// The group answer lets the record through: a blank lets every group through.
+bool passesGroupFilter(RecipeReportRun& r);
+// A category title record: its title becomes the pending heading; true for such a record.
+bool takeCategoryTitle(RecipeReportRun& r);
 // The percentage of the range done: the record number against the "Hasta" record.
 void showRecordProgress(RecipeReportRun& r, long recordNumber);
 // `done` × 100 / `total` (a total of 0 counts as 1) at the progress box's place.
@@ -121,10 +131,14 @@ void clearNothing(RecipeReportRun& r);
 void nextReportLine(RecipeReportRun& r);
 void printPageHeader(RecipeReportRun& r);
 void printHeaderLine6(RecipeReportRun& r);
+// Line 6 of the reports without a margin: "GPO: " and the group at 25, no margin.
+void printHeaderLine6WithoutMargin(RecipeReportRun& r);
 void printColumnHeading(RecipeReportRun& r);
 void printTotalsLine(RecipeReportRun& r);
 // The totals line with the group labelled `groupLabel` and `vatPct` as its IVA.
 void printTotalsLineWith(RecipeReportRun& r, std::string_view groupLabel, double vatPct);
+// Only the count literal and the text after it.
+void printCountTotalsLine(RecipeReportRun& r);
 void endReport(RecipeReportRun& r);
 // The frame's end, with `afterDone` run between the done message and the erasing of the
 // progress box.
@@ -148,6 +162,7 @@ struct RecipeReportSteps {
   std::function<void(RecipeReportRun&, long)> showProgress = showRecordProgress;
   // A record in use, title records included, before the category title is taken from it.
   ReportTest selectRecord = selectEveryRecipe;
+  ReportStep handleRecord = handleRecipeRecord;  // every step after selectRecord
   ReportTest selectRecipe = selectEveryRecipe;
   ReportStep costRecipe = costos::costRecipe;
   ReportTest passesMarginFilter = costos::passesMarginFilter;
@@ -188,10 +203,12 @@ struct RecipeReportDefinition {
       " Solo recetas con margen costo: +nnnn=mayor que  -nnnn=menor que  Enter=todos";
   std::string headerTitle;  // page header line 6
   int headerTitleColumn = 62;
+  int categoryTitleColumn = 8;
   std::array<std::string, 3> columnHeading;  // lines 7-9, 131 positions each
   // The totals line's count literal and the text after it.
   std::string totalsCountMask = "TOTAL GLOBAL: ####  ";
   std::string totalsCountText = " CONCEPTOS";
+  bool emptyLineBeforeTotals = true;
   RecipeReportSteps steps;
 };
 

@@ -3,6 +3,7 @@
 #include "reports/recipes/cost_lists.h"
 #include "reports/recipes/margin_reports.h"
 #include "reports/recipes/price_reports.h"
+#include "reports/recipes/recipe_reports.h"
 #include "reports/recipes/usage_reports.h"
 
 namespace costos {
@@ -17,6 +18,10 @@ void registerRecipeReportPrograms(ProgramTable& table) {
   table.add("MGNBYNAM", runMgnByNam, {"\\COSTSYS2"});
   table.add("INGUSAGE", runIngUsage, {"\\COSTSYS2"});
   table.add("BASUSAGE", runBasUsage, {"\\COSTSYS2"});
+  table.add("SALESHT", runSalesSheet, {"\\COSTSYS2"});
+  table.add("COSTDETL", runCostDetail, {"\\COSTSYS2"});
+  table.add("RECIPSHT", runRecipeSheets, {"\\COSTSYS2"});
+  table.add("IDEALCHK", runIdealCheck, {"\\COSTSYS2"});
 }
 
 }  // namespace costos
