@@ -1,8 +1,9 @@
 // UNITCOST over the whole range of the roll-up benchmark's company (10,000 recipes, each with
 // ingredient, básico and superbásico lines), printed to the spool and every unit cost written
-// back, against the roll-up alone over the same records held in memory.
+// back, against the roll-up alone over the same records held in memory; COSTDETL and RECIPSHT
+// over the same range in the same run.
 //
-// The report is timed as a whole program run: the request screen's four answers and the printer
+// Each report is timed as a whole program run: the request screen's four answers and the printer
 // answer cost nothing beside the walk, so the figure is the walk from the printer answer to the
 // done message.
 #include <benchmark/benchmark.h>
@@ -47,6 +48,31 @@ void BM_UnitCostReportWholeRange(benchmark::State& state) {
   state.counters["recipes"] = 10000;
 }
 BENCHMARK(BM_UnitCostReportWholeRange)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The analytic cost sheet and the recipe sheets over the same range, against the unit-cost list:
+// each prints every component line, and the recipe sheets a preparation block per recipe.
+// Desde, Hasta and Grupo left empty (no margin), "1" in the printer box, Esc on "Desde" again.
+constexpr const char* kWholeRangeNoMarginKeys = "{Enter}{Enter}{Enter}1{Esc}";
+
+void runWholeRange(benchmark::State& state, const char* program) {
+  testing::ScriptedMachine m;
+  generateCompany(m);
+  for (auto _ : state) {
+    testing::RunOutcome run = m.run(program, kWholeRangeNoMarginKeys);
+    if (run.keysExhausted) state.SkipWithError("the report asked for more keys");
+  }
+  state.counters["recipes"] = 10000;
+}
+
+void BM_CostDetailReportWholeRange(benchmark::State& state) {
+  runWholeRange(state, "COSTDETL");
+}
+BENCHMARK(BM_CostDetailReportWholeRange)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_RecipeSheetsReportWholeRange(benchmark::State& state) {
+  runWholeRange(state, "RECIPSHT");
+}
+BENCHMARK(BM_RecipeSheetsReportWholeRange)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_UnitCostRollUpInMemory(benchmark::State& state) {
   testing::ScriptedMachine m;
