@@ -26,6 +26,10 @@ void runInvCheck(Program&) {}
 // The inventory system's IVA-rate tables: the rates stay as they are.
 void runIvaTabs(Program&) {}
 
+// The older generation's recipe query, to which ANACOST hands over at its end: no Part of ours
+// builds it, so it ends at once, the files it was handed closed by the runner.
+void runOlderRecipeQuery(Program&) {}
+
 // What stands in for another system starts as it is: it never opens the company for itself.
 void standIn(ProgramTable& table, std::string name, ProgramEntry entry,
              std::vector<std::string> directories) {
@@ -59,6 +63,8 @@ void registerOutsidePrograms(ProgramTable& table) {
   standIn(table, "TILLSTP3", runTillStp3, {"\\TILLSYS"});
   standIn(table, "STOCKST2", runStockSt2, {"\\STKSYS2"});
   standIn(table, "INSTALAR", runInstalar, {"\\"});
+  // The older generation's programs that its own programs start (never our "\\COSTSYS2" ones).
+  standIn(table, "QRECIPE", runOlderRecipeQuery, {"\\COSTSYS"});
 }
 
 }  // namespace costos

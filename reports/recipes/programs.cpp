@@ -1,5 +1,6 @@
 #include "reports/recipes/programs.h"
 
+#include "reports/recipes/anacost.h"
 #include "reports/recipes/cost_lists.h"
 #include "reports/recipes/margin_reports.h"
 #include "reports/recipes/price_reports.h"
@@ -22,6 +23,8 @@ void registerRecipeReportPrograms(ProgramTable& table) {
   table.add("COSTDETL", runCostDetail, {"\\COSTSYS2"});
   table.add("RECIPSHT", runRecipeSheets, {"\\COSTSYS2"});
   table.add("IDEALCHK", runIdealCheck, {"\\COSTSYS2"});
+  // The older generation's, in the older costing directory.
+  table.add("ANACOST", runAnaCost, {"\\COSTSYS"}, UserStart::asIs);
 }
 
 }  // namespace costos
