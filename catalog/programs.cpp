@@ -1,6 +1,7 @@
 #include "catalog/programs.h"
 
 #include "catalog/basedit.h"
+#include "catalog/costprop.h"
 #include "catalog/ingedit.h"
 #include "catalog/rcpedit.h"
 #include "catalog/rcplines.h"
@@ -14,6 +15,8 @@ void registerCatalogPrograms(ProgramTable& table) {
   table.add("BASEDIT", runBasEdit, {"\\COSTSYS2"});
   table.add("SUPEDIT", runSupEdit, {"\\COSTSYS2"});
   table.add("RCPLINES", runRcpLines, {"\\COSTSYS2"}, UserStart::asIs);
+  // The older generation's, in the older costing directory: reached by CHAIN only.
+  table.add("COSTPROP", runCostProp, {"\\COSTSYS"}, UserStart::asIs);
 }
 
 }  // namespace costos

@@ -1,6 +1,7 @@
 #include "datafiles/chain_common.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/printer.h"
 #include "platform/program.h"
@@ -36,6 +37,67 @@ constexpr int kCapacitiesAt = 156;
 constexpr CountedText kReferenceName{180, 20};
 constexpr int kSettingsAt = 202;
 constexpr int kPrinterWidthAt = 306;
+constexpr int kNumberWidth = 7;
+constexpr int kOldNumberAt = 308;
+constexpr int kNewNumberAt = 315;
+constexpr int kRecipeRecordAt = 322;
+constexpr int kRecipeFieldsAt = 330;
+constexpr int kVatAt = 708;
+constexpr int kToolUseAt = 712;
+constexpr int kIndirectAt = 716;
+constexpr int kResultsAt = 720;  // six doubles
+constexpr int kAnyCostedAt = 768;
+constexpr int kOldNumberMetAt = 770;
+constexpr CountedText kCaller{772, 8};
+
+// The six results in their stored order.
+std::array<double*, 6> results(CostPropagationValues& v) {
+  return {&v.rawMaterialTotal, &v.labourTotal,    &v.equipmentTotal,
+          &v.directCost,       &v.overheadAmount, &v.unitCost};
+}
+
+void encodePropagation(RecordBytes& record, CostPropagationValues v) {
+  record.setText(kOldNumberAt, kNumberWidth, v.oldNumber);
+  record.setText(kNewNumberAt, kNumberWidth, v.newNumber);
+  record.setReal(kRecipeRecordAt, static_cast<double>(v.recipeRecord));
+  // Set byte by byte: the fields hold singles, whose bytes may be anything.
+  std::string fields = v.recipeFields;
+  fields.resize(ChainCommon::kRecipeFieldsLength, ' ');
+  record.setText(kRecipeFieldsAt, ChainCommon::kRecipeFieldsLength, fields);
+  record.setSingle(kVatAt, v.vatPct);
+  record.setSingle(kToolUseAt, v.toolUsePct);
+  record.setSingle(kIndirectAt, v.indirectPct);
+  int at = kResultsAt;
+  for (double* result : results(v)) {
+    record.setReal(at, *result);
+    at += 8;
+  }
+  record.setInt16(kAnyCostedAt, static_cast<std::int16_t>(v.anyCosted));
+  record.setInt16(kOldNumberMetAt, static_cast<std::int16_t>(v.oldNumberMet));
+  kCaller.write(record, v.caller);
+}
+
+CostPropagationValues decodePropagation(const RecordBytes& record) {
+  CostPropagationValues v;
+  v.oldNumber = record.text(kOldNumberAt, kNumberWidth);
+  v.newNumber = record.text(kNewNumberAt, kNumberWidth);
+  const double recipeRecord = record.real(kRecipeRecordAt);
+  // A record number that no long holds is no record of the file.
+  v.recipeRecord = recipeRecord >= 1 && recipeRecord <= 2e9 ? static_cast<long>(recipeRecord) : 0;
+  v.recipeFields = record.bytes().substr(kRecipeFieldsAt - 1, ChainCommon::kRecipeFieldsLength);
+  v.vatPct = record.single(kVatAt);
+  v.toolUsePct = record.single(kToolUseAt);
+  v.indirectPct = record.single(kIndirectAt);
+  int at = kResultsAt;
+  for (double* result : results(v)) {
+    *result = record.real(at);
+    at += 8;
+  }
+  v.anyCosted = record.int16(kAnyCostedAt);
+  v.oldNumberMet = record.int16(kOldNumberMetAt);
+  v.caller = kCaller.read(record);
+  return v;
+}
 
 }  // namespace
 
@@ -53,6 +115,7 @@ std::string encodeChainCommon(const ChainCommon& common) {
   kReferenceName.write(record, c.referenceName);
   record.setText(kSettingsAt, static_cast<int>(TerminalSettings::kLength), c.settings.bytes());
   record.setInt16(kPrinterWidthAt, static_cast<std::int16_t>(common.printerWidth));
+  encodePropagation(record, common.propagation);
   return record.bytes();
 }
 
@@ -71,6 +134,7 @@ ChainCommon decodeChainCommon(std::string_view bytes) {
   c.referenceName = kReferenceName.read(record);
   c.settings = TerminalSettings(record.bytes().substr(kSettingsAt - 1, TerminalSettings::kLength));
   common.printerWidth = record.int16(kPrinterWidthAt);
+  common.propagation = decodePropagation(record);
   return common;
 }
 

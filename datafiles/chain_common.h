@@ -19,9 +19,18 @@
 //   3  72 fileNames            table   180  22 referenceName     count + 20
 //  75  37 companyName     count + 35   202 104 settings          TerminalSettings record
 // 112   8 workingDate     count + 6    306   2 printerWidth      int16, 0 = none handed
-// 120  12 day             count + 10   308 205 free for what later older programs hand on
+// 120  12 day             count + 10
 // 132  12 month           count + 10
 // 144  12 year            count + 10
+//
+// and the values of the cost propagation routine (COSTPROP):
+//
+// 308   7 oldNumber          text        720  48 the six results   doubles, in the order below
+// 315   7 newNumber          text        768   2 anyCosted         int16
+// 322   8 recipeRecord       double      770   2 oldNumberMet      int16
+// 330 378 recipeFields       as stored   772  10 caller            count + 8
+// 708  12 vat, tool use, indirect %      782 243 free for what later older programs hand on
+//                            singles
 #include <string>
 #include <string_view>
 
@@ -47,10 +56,34 @@ struct LegacyContext {
   TerminalSettings settings;  // "CRVCRT.GRL" as read
 };
 
+// What the cost propagation routine is handed and what it leaves for its caller.
+struct CostPropagationValues {
+  std::string oldNumber;  // every visited slot holding it receives the new number
+  std::string newNumber;
+  long recipeRecord = 0;  // where the recipe is written back (file #4)
+  // Bytes 201-578 of the recipe as stored: the sale unit, the three lists, the waste and the
+  // supervision percentages. The lists come back as the routine changed them.
+  std::string recipeFields;
+  float vatPct = 0;       // IVA on raw material
+  float toolUsePct = 0;   // UH on labour
+  float indirectPct = 0;  // IDD on the direct cost
+  double rawMaterialTotal = 0;
+  double labourTotal = 0;
+  double equipmentTotal = 0;
+  double directCost = 0;
+  double overheadAmount = 0;
+  double unitCost = 0;
+  int anyCosted = 0;     // 1 when some line had a quantity
+  int oldNumberMet = 0;  // 1 when some visited slot held the old number
+  std::string caller;    // chained to with the results; blank: the routine's program ends
+};
+
 struct ChainCommon {
-  static constexpr int kLength = 512;
+  static constexpr int kLength = 1024;
+  static constexpr int kRecipeFieldsLength = 378;
   LegacyContext legacy;
   int printerWidth = 0;  // the width the chaining program printed at; 0 = none handed
+  CostPropagationValues propagation;
 };
 
 std::string encodeChainCommon(const ChainCommon& common);

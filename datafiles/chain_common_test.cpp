@@ -121,5 +121,58 @@ TEST(ChainCommon, ThePrinterWidthTravelsWithTheRecord) {
   EXPECT_EQ(byHand.printer.width, kDefaultPrinterWidth);
 }
 
+// The cost propagation values, the recipe's stored bytes included (singles that hold NULs and
+// anything else), and a record that ends before them, whose values are blanks and zeros.
+TEST(ChainCommon, TheCostPropagationValuesComeBackAsHanded) {
+  ChainCommon common = sampleCommon();
+  CostPropagationValues& v = common.propagation;
+  v.oldNumber = "1010002";
+  v.newNumber = "1010005";
+  v.recipeRecord = 61;
+  for (int n = 0; n < ChainCommon::kRecipeFieldsLength; ++n) {
+    v.recipeFields.push_back(static_cast<char>(n % 256));
+  }
+  v.vatPct = 15;
+  v.toolUsePct = 10;
+  v.indirectPct = -0.5f;
+  v.rawMaterialTotal = 1.25;
+  v.labourTotal = 2.5;
+  v.equipmentTotal = 3.75;
+  v.directCost = 7.5;
+  v.overheadAmount = 0.0001;
+  v.unitCost = 7.5001;
+  v.anyCosted = 1;
+  v.oldNumberMet = 1;
+  v.caller = "PROPBACK";
+  const std::string bytes = encodeChainCommon(common);
+  EXPECT_EQ(bytes.size(), static_cast<std::size_t>(ChainCommon::kLength));
+  const ChainCommon back = decodeChainCommon(bytes);
+  const CostPropagationValues& b = back.propagation;
+  EXPECT_EQ(b.oldNumber, "1010002");
+  EXPECT_EQ(b.newNumber, "1010005");
+  EXPECT_EQ(b.recipeRecord, 61);
+  EXPECT_EQ(b.recipeFields, v.recipeFields);
+  EXPECT_EQ(b.vatPct, 15);
+  EXPECT_EQ(b.toolUsePct, 10);
+  EXPECT_EQ(b.indirectPct, -0.5f);
+  EXPECT_EQ(b.rawMaterialTotal, 1.25);
+  EXPECT_EQ(b.labourTotal, 2.5);
+  EXPECT_EQ(b.equipmentTotal, 3.75);
+  EXPECT_EQ(b.directCost, 7.5);
+  EXPECT_EQ(b.overheadAmount, 0.0001);
+  EXPECT_EQ(b.unitCost, 7.5001);
+  EXPECT_EQ(b.anyCosted, 1);
+  EXPECT_EQ(b.oldNumberMet, 1);
+  EXPECT_EQ(b.caller, "PROPBACK");
+  EXPECT_EQ(back.legacy.companyRecord, 3);
+  EXPECT_EQ(back.printerWidth, 132);
+
+  const ChainCommon older = decodeChainCommon(bytes.substr(0, 307));
+  EXPECT_EQ(older.propagation.oldNumber, std::string(7, ' '));
+  EXPECT_EQ(older.propagation.recipeRecord, 0);
+  EXPECT_EQ(older.propagation.caller, "");
+  EXPECT_EQ(older.legacy.companyRecord, 3);
+}
+
 }  // namespace
 }  // namespace costos

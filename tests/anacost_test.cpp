@@ -53,10 +53,6 @@ struct OlderMachine : ReportMachine {
 // Desde empty, Hasta AGUA, every group, a margin of 10, UH 10, IND 20 and IVA 15.
 constexpr const char* kForm = "{Enter}6010006{Enter}10{Enter}10{Enter}20{Enter}15{Enter}";
 
-std::string at(int column, const std::string& text) {
-  return std::string(static_cast<std::size_t>(column - 1), ' ') + text;
-}
-
 TEST(AnaCost, TheFormAsTheCallerHandedIt) {
   OlderMachine m(mainCompany());
   RunOutcome run = m.start(kForm);
