@@ -645,6 +645,26 @@ TEST(BasicEditor, ProgramKeysStartTheirProgramsAndComeBackToTheSameSlot) {
   }
 }
 
+// The real views in place of the stand-ins: the list over the editor, and End gives its screen
+// back cell for cell, on the same slot.
+TEST(BasicEditor, TheRealViewsGiveTheEditorsScreenBack) {
+  struct Case {
+    const char* program;
+    const char* keys;
+  };
+  const Case cases[] = {{"BASEDIT", "{F5}"}, {"SUPEDIT", "{F5}"}, {"SUPEDIT", "{F6}"}};
+  for (const Case& c : cases) {
+    Editors e;
+    const std::string opened = c.program[0] == 'B' ? "4010002" : "5010002";
+    ASSERT_TRUE(e.run(c.program, opened + kToGrid));
+    const auto cells = e.m.machine.screen.cells;
+    ASSERT_TRUE(e.run(c.program, opened + kToGrid + c.keys)) << c.program << c.keys;
+    EXPECT_FALSE(e.m.machine.screen.cells == cells) << c.program << c.keys << ": the view";
+    ASSERT_TRUE(e.run(c.program, opened + kToGrid + c.keys + "{End}")) << c.program << c.keys;
+    EXPECT_TRUE(e.m.machine.screen.cells == cells) << c.program << c.keys << ": cell for cell";
+  }
+}
+
 TEST(BasicEditor, AViewOfADeletedBasicSaysItDoesNotExist) {
   Editors e(withStandIns());
   std::string all = e.m.readFile(kBasicFile);

@@ -79,7 +79,8 @@ ProgramTable menuTable() {
 // A machine with a company's session: the session parameters the costing entry leaves, the flag
 // "0" it sets, and the menu's own access key in record 2.
 struct MenuMachine {
-  explicit MenuMachine(std::string_view menuKey = "     ") {
+  explicit MenuMachine(std::string_view menuKey = "     ", ProgramTable table = menuTable())
+      : m(std::move(table)) {
     Program p(m.machine, "SETUP", StartedBy::User);
     SessionParams params;
     params.setCompanyRecord(1);
@@ -122,7 +123,7 @@ struct MenuMachine {
   }
   std::string flag() const { return m.readFile("C:\\POS\\SISTEMA.CST"); }
 
-  ScriptedMachine m{menuTable()};
+  ScriptedMachine m;
 };
 
 // Every cell and colour of the screen the menu shows after `keys` typed from its start.
@@ -277,6 +278,23 @@ TEST(CostingMenu, ALeafWithoutItsProgramLeavesTheMenuAsItWas) {
   EXPECT_EQ(deeper.m.machine.screen.cells, cellsAfter("343{Down}"));
   EXPECT_TRUE(menu.log().empty());
   EXPECT_TRUE(deeper.log().empty());
+}
+
+// The queries themselves in place of their stand-ins: Esc on "Desde" ends them and the menu
+// stands as after any program.
+TEST(CostingMenu, TheRealQueriesEndOnEscAndTheMenuComesBack) {
+  const ProgramTable system = systemPrograms();
+  for (const char* keys : {"23", "24"}) {
+    ProgramTable table = menuTable();
+    for (const char* name : {"QSUPER", "QRECIPE"}) {
+      const ProgramInfo* real = system.find(name);
+      ASSERT_NE(real, nullptr);
+      table.add(name, real->entry, real->directories);
+    }
+    MenuMachine menu("     ", std::move(table));
+    ASSERT_TRUE(menu.run(std::string(keys) + "{Esc}").keysExhausted) << keys;
+    EXPECT_EQ(menu.m.machine.screen.cells, cellsAfter(keys)) << keys;
+  }
 }
 
 TEST(CostingMenu, BarKeysRunTheirProgramAndStartTheMenuAgain) {

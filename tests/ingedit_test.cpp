@@ -11,6 +11,7 @@
 #include "common/screen_checks_test.h"
 #include "datafiles/fixture_bytes.h"
 #include "datafiles/ingredient_record.h"
+#include "datafiles/inventory_config_record.h"
 #include "datafiles/session_params.h"
 #include "datafiles/stock_item_record.h"
 #include "platform/clock.h"
@@ -42,11 +43,11 @@ std::string patterned(std::size_t length, int seed) {
 //   3 1010003 free (its reserved doubles not zero), 4, 5, 8, 9, 10 free
 // Every inventory record has bytes of its own, IVA table "2" and flags "1 1" + 17 blanks.
 struct Editor {
-  ScriptedMachine m{systemPrograms()};
+  ScriptedMachine m;
   std::vector<std::string> ingredients;
   std::vector<std::string> stock;
 
-  Editor() {
+  explicit Editor(ProgramTable table = systemPrograms()) : m(std::move(table)) {
     Program p{m.machine, "SETUP", StartedBy::User};
     SessionParams s;
     s.setCompanyNameLength(4);
@@ -201,6 +202,33 @@ TEST(IngEdit, TheFactorFieldKeepsItsValueUnlessTyped) {
     EXPECT_EQ(r.analysisPrice(), k.analysis) << k.stored << " " << k.typed;
     EXPECT_EQ(r.purchasePrice(), 10);
   }
+}
+
+// An inventory system's IVA tables that set the three rates to 16, 0 and 5.5.
+void ivaTables(Program& p) {
+  openRandom(p, 3, "C:TEM001.STK", 535);
+  InventoryConfigRecord config(getRecord(p, 3, 1));
+  config.setIvaRate(1, 16);
+  config.setIvaRate(2, 0);
+  config.setIvaRate(3, 5.5f);
+  putRecord(p, 3, 1, config.bytes());
+  closeFile(p, 3);
+}
+
+// IVAPOP draws the rates as the inventory file holds them each time the field is entered.
+TEST(IngEdit, TheIvaBoxShowsTheRatesTheTablesLeft) {
+  ProgramTable table = systemPrograms();
+  table.add("IVATABS", ivaTables, {"\\STKSYS2"});
+  const std::string toIva = "1010002{F2}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}";
+  Editor before(table);
+  EXPECT_TRUE(before.run(toIva));
+  EXPECT_EQ(before.cells(16, 50, 62), "│ #   Iva   │");
+  EXPECT_EQ(before.cells(18, 52, 60), "1   0.00%");
+  Editor e(std::move(table));
+  EXPECT_TRUE(e.run(toIva + "{F1}"));
+  EXPECT_EQ(e.cells(18, 52, 60), "1  16.00%");
+  EXPECT_EQ(e.cells(19, 52, 60), "2   0.00%");
+  EXPECT_EQ(e.cells(20, 52, 60), "3   5.50%");
 }
 
 TEST(IngEdit, PurchasePriceLimits) {

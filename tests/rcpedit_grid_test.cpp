@@ -659,6 +659,18 @@ TEST(RecipeGrid, StartedProgramsGiveTheScreenBackAndTheSameLine) {
   }
 }
 
+// The real views and query in place of the stand-ins, each left at once.
+TEST(RecipeGrid, TheRealViewsAndQueryGiveTheScreenBackCellForCell) {
+  for (const char* keys : {"{F5}{End}", "{F6}{Esc}", "{F7}{End}"}) {
+    Editor before;
+    ASSERT_TRUE(before.run(kBreadGrid + "{Enter}{Enter}{Enter}"));
+    Editor e;
+    ASSERT_TRUE(e.run(kBreadGrid + "{Enter}{Enter}{Enter}" + keys)) << keys;
+    EXPECT_EQ(differingRows(e.m, before.m), "") << keys;
+    EXPECT_EQ(e.row24(kGridHelp.size()), kGridHelp) << keys;
+  }
+}
+
 TEST(RecipeGrid, F5AndF6StartTheQueryUnlessTheStoredSlotIsOfTheirKind) {
   struct Case {
     const char* name;

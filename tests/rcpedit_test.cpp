@@ -474,6 +474,18 @@ TEST(RecipeEditor, F8OnThePluStartsThePluPickWindow) {
   EXPECT_EQ(e.text(24, 2, 20), "PLU de venta (POS-B");
 }
 
+// The real window, left in its search field: the editor's screen as it was, the PLU kept.
+TEST(RecipeEditor, TheRealPluWindowLeftAtOnceKeepsThePlu) {
+  Editor before;
+  before.posItems();
+  ASSERT_TRUE(before.run("6010002{Enter}{Enter}"));
+  Editor e;
+  e.posItems();
+  ASSERT_TRUE(e.run("6010002{Enter}{Enter}{F8}{Esc}"));
+  EXPECT_TRUE(e.m.machine.screen.cells == before.m.machine.screen.cells);
+  EXPECT_EQ(e.text(7, 24, 28), "11100");
+}
+
 TEST(RecipeEditor, TheFirstDescriptionLineMayNotStayBlank) {
   Editor e;
   ASSERT_TRUE(e.run("6010004{F1}{Enter}"));
