@@ -488,5 +488,30 @@ TEST(NameLookUp, AFailedSortShowsTheCodeAndEndsTheProgram) {
   }
 }
 
+// Another work index's failed sort: the code alone, at once, whatever was typed meanwhile.
+TEST(NameLookUp, AnotherIndexsFailedSortEndsWithoutAKey) {
+  const std::string text =
+      "*** ERROR AL ORDENAR ARCHIVO INDICE ...VERFIFIQUE QUE HAYA ESPACIO SUFICIENTE 3 ";
+  for (const char* typed : {"", "x"}) {
+    Catalogue c;
+    c.recipe(1, 2, "SOPA");
+    printAt(c.p, 23, 1, padRight("MESSAGE", 80));
+    bool ended = false;
+    const bool waited = c.typing(typed, [&] {
+      try {
+        endWithSortError(c.p, 3);
+      } catch (const ProgramEnd&) {
+        ended = true;
+      }
+    });
+    EXPECT_FALSE(waited) << typed;
+    EXPECT_TRUE(ended) << typed;
+    EXPECT_EQ(c.m.row(23), padRight("MESSAGE", 80)) << typed;
+    EXPECT_EQ(c.m.row(24), padRight(text, 80)) << typed;
+    EXPECT_EQ(c.m.console.keysLeft(), std::string(typed).size()) << typed;
+    EXPECT_TRUE(c.p.files.empty()) << typed;
+  }
+}
+
 }  // namespace
 }  // namespace costos
