@@ -128,6 +128,12 @@ std::optional<ItemNumber> itemNumberOfRecord(const CapacityTable& capacities, Da
   return std::nullopt;
 }
 
+bool carriesOwnNumber(const CapacityTable& capacities, DataFile file, long record,
+                      std::string_view storedNumber) {
+  const std::optional<ItemNumber> own = itemNumberOfRecord(capacities, file, record);
+  return own && storedNumber == own->text();
+}
+
 int checkIngredientNumber(Program& p, const CapacityTable& capacities, std::string_view number) {
   return checkNumber(p, capacities, number, item_kind::kRawMaterial, item_kind::kEquipment);
 }

@@ -40,6 +40,12 @@ long recordNumberOf(const CapacityTable& capacities, const ItemNumber& number);
 std::optional<ItemNumber> itemNumberOfRecord(const CapacityTable& capacities, DataFile file,
                                              long record);
 
+// Whether a record read at `record` carries the item number of its own position in bytes 1-7.
+// A record past the end of a short file reads as zero bytes and carries none; a walk through a
+// file shows or writes only records that do.
+bool carriesOwnNumber(const CapacityTable& capacities, DataFile file, long record,
+                      std::string_view storedNumber);
+
 // The checks of a number typed in a form: the item error flag, 0 when the number is seven
 // digits of the routine's kind with its category and item within the kind's capacities, else
 // 1 with the bell.

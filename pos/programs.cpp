@@ -1,11 +1,19 @@
 #include "pos/programs.h"
 
+#include "pos/idealpct.h"
+#include "pos/noplumsg.h"
+#include "pos/pludump.h"
 #include "pos/posprice.h"
+#include "pos/pricedit.h"
 
 namespace costos {
 
 void registerPosPrograms(ProgramTable& table) {
+  table.add("IDEALPCT", runIdealPct, {"\\COSTSYS2"});
+  table.add("NOPLUMSG", runNoPluMessage, {"\\COSTSYS2"}, UserStart::asIs);
+  table.add("PLUDUMP", runPluDump, {"\\COSTSYS2"}, UserStart::asIs);
   table.add("POSPRICE", runPosPrice, {"\\COSTSYS2"});
+  table.add("PRICEDIT", runPriceEdit, {"\\COSTSYS2"});
 }
 
 }  // namespace costos
