@@ -256,6 +256,19 @@ TEST(BasByIng, NoneFound) {
   EXPECT_EQ(printoutDifference(m, paper), "");
 }
 
+// Group B: the básicos of other groups are skipped and bring out no title of their category.
+TEST(BasByIng, AGroupBringsOutOnlyItsCategories) {
+  ScriptedMachine m;
+  buildItemCompany(m);
+  ASSERT_FALSE(m.run("BASBYING", std::string(kWholeRange) + "B10100031{Esc}").keysExhausted);
+  Paper paper;
+  paper.lines(containsHeader(1, "B", "1010003", "POLLO")).lines(title("SALSAS"));
+  paper.line(line("4-01-0006", "CALDO", "B", "LT", "15.0000"))
+      .lines(containsClosing(1, "1010003", "POLLO"))
+      .fill(57 - 5);
+  EXPECT_EQ(printoutDifference(m, paper), "");
+}
+
 // Sixty básicos found in one category: the title and 48 lines on page 1, 12 on page 2, then a
 // fill to 56.
 TEST(BasByIng, SixtyFoundInOneCategory) {
