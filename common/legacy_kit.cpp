@@ -201,6 +201,10 @@ void keyFieldInput(Program& p, LegacyKit& kit, int row, int column, int length, 
   readField(p, kit, row, column, length, type, FieldEnd::onEnterOrEsc);
 }
 
+std::string shadeCells(int count) {
+  return repeated(kShade, count);
+}
+
 void gotoXY(Program& p, int row, int column) {
   locate(p, row, column);
   setCursorShown(p, true);

@@ -111,6 +111,9 @@ TerminalSettings loadTerminalSettings(Program& p);
 void keyFieldInputAuto(Program& p, LegacyKit& kit, int row, int column, int length, FieldType type);
 void keyFieldInput(Program& p, LegacyKit& kit, int row, int column, int length, FieldType type);
 
+// `count` shade characters "▒", the older generation's mark of an empty field.
+std::string shadeCells(int count);
+
 // The cursor to (row, column), shown.
 void gotoXY(Program& p, int row, int column);
 void color10(Program& p);  // the normal colour: bright green on the background as it is

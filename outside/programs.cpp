@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "outside/consoletest.h"
+#include "outside/older_standins.h"
 #include "outside/suite_creation.h"
 #include "outside/suite_standins.h"
 #include "platform/output.h"
@@ -65,6 +66,8 @@ void registerOutsidePrograms(ProgramTable& table) {
   standIn(table, "INSTALAR", runInstalar, {"\\"});
   // The older generation's programs that its own programs start (never our "\\COSTSYS2" ones).
   standIn(table, "QRECIPE", runOlderRecipeQuery, {"\\COSTSYS"});
+  // The older generation's main menu, which its entry program and form printing chain to.
+  standIn(table, "OLDMAIN", runOldMain, {"\\COSTSYS"});
 }
 
 }  // namespace costos

@@ -4,6 +4,7 @@
 #include "session/costnav.h"
 #include "session/costsys.h"
 #include "session/install_screens.h"
+#include "session/legacy_programs.h"
 #include "session/mainmenu.h"
 #include "session/one_time_update.h"
 #include "session/reminders.h"
@@ -43,6 +44,11 @@ void registerSessionPrograms(ProgramTable& table) {
   table.add("CONDFONT", runCondFont, {"\\COSTSYS2"}, UserStart::asIs);
   table.add("NORMFONT", runNormFont, {"\\COSTSYS2"}, UserStart::asIs);
   table.add("BRINCO", runBrinco, {"\\COSTSYS2"}, UserStart::asIs);
+  // The older generation, started by hand in the older costing directory (OLDGATE has its own
+  // gate) or chained to by its programs, which hand over the company's files already open.
+  table.add("OLDGATE", runOldGate, {"\\COSTSYS"}, UserStart::asIs);
+  table.add("FORMPRT", runFormPrt, {"\\COSTSYS"}, UserStart::asIs);
+  table.add("SYSPICK", runSysPick, {"\\COSTSYS"}, UserStart::asIs);
 }
 
 }  // namespace costos
