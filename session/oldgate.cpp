@@ -131,8 +131,7 @@ std::string trimmedCompanyName(const std::string& name) {
 }
 
 void openCompany(Program& p, OldGate& g, int company) {
-  openRandom(p, kFileNameTableNumber, kFileNameTableFile,
-             static_cast<int>(FileNameTable::kLength));
+  openRandom(p, kFileNameTableNumber, kFileNameTableFile, static_cast<int>(FileNameTable::kLength));
   g.context.companyRecord = company;
   g.context.fileNames = FileNameTable(getRecord(p, kFileNameTableNumber, company));
   for (const DataFileOpen& open : kDataFileOpens) {
@@ -165,7 +164,10 @@ void askSystemPassword(Program& p) {
     showOnMessageRow(q, text);
     readKey(q);
   };
-  if (passPasswordGate(p, InstallationPassword::admin, screen)) return;
+  if (passPasswordGate(p, InstallationPassword::admin, screen)) {
+    showOnMessageRow(p, "");  // a first-time choice leaves its texts there
+    return;
+  }
   closeAllFiles(p);
   endProgram(p);
 }
@@ -190,11 +192,9 @@ void askWorkingDate(Program& p, OldGate& g) {
 
 void askReferenceName(Program& p, OldGate& g) {
   legacy::color2(p);
-  printAt(p, kReferenceRow, 2,
-          std::string(kReferenceLabel) + legacy::shadeCells(kReferenceLength));
+  printAt(p, kReferenceRow, 2, std::string(kReferenceLabel) + legacy::shadeCells(kReferenceLength));
   legacy::color10(p);
-  legacy::keyFieldInput(p, g.kit, kReferenceRow, kFieldColumn, kReferenceLength,
-                        FieldType::text);
+  legacy::keyFieldInput(p, g.kit, kReferenceRow, kFieldColumn, kReferenceLength, FieldType::text);
   g.context.referenceName = g.kit.typed;
 }
 

@@ -58,14 +58,13 @@ struct SysPick {
 
 // A menu program that is not there ends the program with its files closed, and no key.
 ErrorHandler handleSysPickErrors(ScreenKit2& kit) {
-  return handleRuntimeErrorV2(
-      kit, msgCheckPrinterRed,
-      [&kit](Program& p, int error, int) -> std::optional<ErrorAnswer> {
-        if (error != dos_error::kFileNotFound) return std::nullopt;
-        writeAt(p, kit, 23, 2, kNotInstalled);
-        closeAllFiles(p);
-        return ErrorAnswer::End;
-      });
+  return handleRuntimeErrorV2(kit, msgCheckPrinterRed,
+                              [&kit](Program& p, int error, int) -> std::optional<ErrorAnswer> {
+                                if (error != dos_error::kFileNotFound) return std::nullopt;
+                                writeAt(p, kit, 23, 2, kNotInstalled);
+                                closeAllFiles(p);
+                                return ErrorAnswer::End;
+                              });
 }
 
 void writeCentred(Program& p, ScreenKit2& kit, int row, std::string_view text) {

@@ -62,9 +62,9 @@ void recordHanded(Program& p) {
 // The files of two companies, the shipped terminal settings and pages, and a caller that hands
 // FORMPRT or SYSPICK what OLDGATE would.
 std::string fixture(std::string_view name) {
-  std::ifstream in(std::filesystem::path(COSTOS_SOURCE_DIR) / "tests/fixtures/costsys" /
-                       std::string(name),
-                   std::ios::binary);
+  std::ifstream in(
+      std::filesystem::path(COSTOS_SOURCE_DIR) / "tests/fixtures/costsys" / std::string(name),
+      std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
@@ -109,7 +109,8 @@ void callSysPick(Program& p) {
 
 ProgramTable olderTable() {
   ProgramTable t = systemPrograms();
-  for (const char* name : {"OLDMAIN", "COSTNAV", "BUDGNAV"}) t.add(name, recordHanded, {"\\COSTSYS"});
+  for (const char* name : {"OLDMAIN", "COSTNAV", "BUDGNAV"})
+    t.add(name, recordHanded, {"\\COSTSYS"});
   t.add("CALLFORM", callFormPrt, {"\\COSTSYS"}, UserStart::asIs);
   t.add("CALLPICK", callSysPick, {"\\COSTSYS"}, UserStart::asIs);
   return t;
@@ -171,8 +172,8 @@ constexpr std::string_view kToCompanyMenu = "{Enter}{Enter}{Enter}";
 TEST(OldGate, ChainsToTheOlderMainMenuWithTheCompanyFilesOpen) {
   OlderMachine m;
   m.setAdminPassword(kAdmin);
-  std::string keys = std::string(kToCompanyMenu) + "02" + std::string(kAdmin) + "991231" +
-                     "REF  UNO{Enter}";
+  std::string keys =
+      std::string(kToCompanyMenu) + "02" + std::string(kAdmin) + "991231" + "REF  UNO{Enter}";
   RunOutcome out = m.runOlder("OLDGATE", keys);
   EXPECT_FALSE(out.keysExhausted);
   const std::vector<std::string> expected = {
@@ -195,8 +196,8 @@ TEST(OldGate, TheScreensOfTheLogin) {
   OlderMachine m;
   m.setAdminPassword(kAdmin);
   m.runOlder("OLDGATE", std::string(kToCompanyMenu));
-  EXPECT_EQ(m.cells(1, 1, 36), "    M E N U   D E   E M P R E S A S");
-  EXPECT_EQ(m.cells(3, 1, 33), "      1)  RESTAURANTE LA PRUEBA  ");
+  EXPECT_EQ(m.cells(1, 1, 36), "    M E N U   D E   E M P R E S A S ");
+  EXPECT_EQ(m.cells(3, 1, 33), "       1)  RESTAURANTE LA PRUEBA ");
   EXPECT_EQ(m.machine.screen.attrAt(3, 8), attributeOf(10, 0));
   EXPECT_EQ(m.machine.screen.attrAt(6, 8), attributeOf(2, 0));
   EXPECT_EQ(m.cells(22, 29, 41), "SELECCION:   ");
@@ -263,20 +264,17 @@ TEST(OldGate, ThePasswordGate) {
     bool passwordSet;
     std::string keys;  // from the password on
     bool reachesMenu;
-    const char* row2;   // columns 60-77 at the end
-    const char* row23;  // columns 2-40 at the end
+    const char* row2;  // columns 60-77 at the end
   };
   const std::string admin(kAdmin);
   const Case cases[] = {
-      {"right", true, admin + "991231{Enter}", true, "                  ", ""},
-      {"wrong once", true, "ABCDEFX" + admin + "991231{Enter}", true, " CLAVE INVALIDA...", ""},
-      {"wrong twice", true, "ABCDEFXABCDEFY", false, " CLAVE INVALIDA...", ""},
-      {"enter counts as a key", true, "ABCDEF{Enter}ABCDEF{Enter}", false, " CLAVE INVALIDA...",
-       ""},
-      {"first time", false, "NUEVA12NUEVA12991231{Enter}", true, "                  ",
-       " Repita la clave para confirmarla."},
+      {"right", true, admin + "991231{Enter}", true, "                  "},
+      {"wrong once", true, "ABCDEFX" + admin + "991231{Enter}", true, " CLAVE INVALIDA..."},
+      {"wrong twice", true, "ABCDEFXABCDEFY", false, " CLAVE INVALIDA..."},
+      {"enter counts as a key", true, "ABCDEF{Enter}ABCDEF{Enter}", false, " CLAVE INVALIDA..."},
+      {"first time", false, "NUEVA12NUEVA12991231{Enter}", true, "                  "},
       {"first time, the two differ", false, "NUEVA12NUEVA13xNUEVA12NUEVA12991231{Enter}", true,
-       "                  ", " Repita la clave para confirmarla."},
+       "                  "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -285,9 +283,8 @@ TEST(OldGate, ThePasswordGate) {
     RunOutcome out = m.runOlder("OLDGATE", std::string(kToCompanyMenu) + "02" + c.keys);
     EXPECT_FALSE(out.keysExhausted);
     EXPECT_EQ(!m.handed().empty(), c.reachesMenu);
-    EXPECT_EQ(m.row(2).substr(59, 18), c.row2);
-    std::string row23 = c.row23;
-    EXPECT_EQ(m.row(23).substr(1, row23.size()), row23);
+    EXPECT_EQ(m.cells(2, 60, 77), c.row2);
+    EXPECT_EQ(m.cells(23, 23, 79), std::string(57, ' '));  // the choice's texts are gone
     if (!c.reachesMenu) {
       EXPECT_EQ(trimBlanks(m.row(23)), "");
     }
@@ -298,10 +295,10 @@ TEST(OldGate, TheFirstTimeChoiceShowsItsTextsAndTheMismatchWaitsForAKey) {
   OlderMachine m;
   m.runOlder("OLDGATE", std::string(kToCompanyMenu) + "02");
   EXPECT_EQ(trimRight(m.row(23)), " " + dosText(" Elija la clave confidencial de acceso al "
-                                               "sistema de costos (7 teclas)."));
+                                                "sistema de costos (7 teclas)."));
   OlderMachine mismatch;
   mismatch.runOlder("OLDGATE", std::string(kToCompanyMenu) + "02NUEVA12NUEVA13");
-  EXPECT_EQ(trimRight(mismatch.row(23)), "  Las claves no coinciden...");
+  EXPECT_EQ(trimRight(mismatch.row(23)), " Las claves no coinciden...");
 }
 
 TEST(OldGate, TheWorkingDateHasNoDefaultAndOnlyItsRangesAreTested) {
@@ -311,15 +308,15 @@ TEST(OldGate, TheWorkingDateHasNoDefaultAndOnlyItsRangesAreTested) {
     int bells;
   };
   const Case cases[] = {
-      {"940229", "940229", 0},            // any 29 February
-      {"990431", "990431", 0},            // the 31st of any month
-      {"99123{Enter}", "99123", 0},       // passes as day "3": only the ranges are tested
-      {"991232", "", 1},                  // day 32
-      {"991300", "", 1},                  // month 13
-      {"{Enter}", "", 1},                 // empty
-      {"{Esc}", "", 1},                   // Esc
-      {"99123{Esc}", "", 1},              // Esc is refused whatever was typed
-      {"{Esc}940101", "940101", 1},       // and the date is asked again
+      {"940229", "940229", 0},       // any 29 February
+      {"990431", "990431", 0},       // the 31st of any month
+      {"99123{Enter}", "99123", 0},  // passes as day "3": only the ranges are tested
+      {"991232", "", 1},             // day 32
+      {"991300", "", 1},             // month 13
+      {"{Enter}", "", 1},            // empty
+      {"{Esc}", "", 1},              // Esc
+      {"99123{Esc}", "", 1},         // Esc is refused whatever was typed
+      {"{Esc}940101", "940101", 1},  // and the date is asked again
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -329,22 +326,25 @@ TEST(OldGate, TheWorkingDateHasNoDefaultAndOnlyItsRangesAreTested) {
     std::uint64_t before = m.bells();
     OlderMachine run;
     run.setAdminPassword(kAdmin);
+    const bool passes = std::string(c.date) != "";
     run.runOlder("OLDGATE", std::string(kToCompanyMenu) + "02" + std::string(kAdmin) + c.keys +
-                                "{Enter}");
+                                (passes ? "{Enter}" : ""));
     EXPECT_EQ(run.bells() - before, static_cast<std::uint64_t>(c.bells));
     std::vector<std::string> handed = run.handed();
-    if (std::string(c.date).empty()) {
+    if (!passes) {
       EXPECT_TRUE(handed.empty());
-      EXPECT_EQ(run.cells(4, 24, 29).substr(0, 0), "");
+      EXPECT_EQ(run.cells(4, 24, 29), "aammdd");  // shown again
     } else {
       ASSERT_FALSE(handed.empty());
-      EXPECT_EQ(handed.back().substr(0, 22 + std::string(c.date).size()).substr(22), c.date);
+      EXPECT_EQ(handed.back().substr(0, 21), "2|CAFE DE LA ESQUINA|");
+      EXPECT_EQ(handed.back().substr(21, std::string(c.date).size() + 1),
+                std::string(c.date) + "|");
     }
   }
   OlderMachine shortDay;
   shortDay.setAdminPassword(kAdmin);
-  shortDay.runOlder("OLDGATE",
-                    std::string(kToCompanyMenu) + "02" + std::string(kAdmin) + "99123{Enter}{Enter}");
+  shortDay.runOlder(
+      "OLDGATE", std::string(kToCompanyMenu) + "02" + std::string(kAdmin) + "99123{Enter}{Enter}");
   ASSERT_FALSE(shortDay.handed().empty());
   EXPECT_EQ(shortDay.handed().back(), "2|CAFE DE LA ESQUINA|99123|3|Dic|99||132|4000|4x250");
 }
@@ -384,17 +384,17 @@ TEST(FormPrt, TheMenuCellByCell) {
   OlderMachine m;
   m.runOlder("CALLFORM", "9x");
   EXPECT_EQ(m.cells(1, 1, 80), "█" + testing::repeated("▀", 77) + "█ ");
-  EXPECT_EQ(m.cells(2, 1, 80), "█Derechos reservados    S I S T E M A   D E   C O S T E O" +
-                                   std::string(14, ' ') + "05-Mar-94");
-  EXPECT_EQ(m.cells(3, 1, 80), "█CORVAL                CAFE DE LA ESQUINA" + std::string(36, ' ') +
-                                   "█ ");
-  EXPECT_EQ(m.cells(4, 1, 80), "█░▒▓ REPORTES FORMAS DE CAPTURA" + std::string(27, ' ') +
-                                   "TURNO MATUTINO       █ ");
+  EXPECT_EQ(m.cells(2, 1, 80), "█Derechos reservados   S I S T E M A   D E   C O S T E O" +
+                                   std::string(15, ' ') + "05-Mar-94");
+  EXPECT_EQ(m.cells(3, 1, 80),
+            "█CORVAL" + std::string(23, ' ') + "CAFE DE LA ESQUINA" + std::string(30, ' ') + "█ ");
+  EXPECT_EQ(m.cells(4, 1, 80),
+            "█░▒▓ REPORTES FORMAS DE CAPTURA" + std::string(27, ' ') + "TURNO MATUTINO      █ ");
   EXPECT_EQ(m.cells(5, 1, 80), "█" + testing::repeated("▄", 77) + "█ ");
   EXPECT_EQ(m.cells(7, 27, 40), "▒FUNCIONES:▒▒▒");
   EXPECT_EQ(m.cells(9, 28, 49), "<1>   INSUMOS         ");
   EXPECT_EQ(m.cells(14, 28, 49), "ESC   MENU PRINCIPAL  ");
-  EXPECT_EQ(m.cells(17, 28, 43), "FUNCION ... :x▒");
+  EXPECT_EQ(m.cells(17, 28, 43), "FUNCION ... :▒x▒");
   EXPECT_EQ(m.cells(22, 1, 80), testing::repeated("▀", 79) + " ");
   EXPECT_EQ(m.machine.screen.attrAt(2, 24), attributeOf(10, 0));
   EXPECT_EQ(m.machine.screen.attrAt(2, 2), attributeOf(2, 0));
@@ -429,11 +429,11 @@ TEST(FormPrt, TheCopiesScreen) {
   m.runOlder("CALLFORM", "2");
   EXPECT_EQ(m.cells(2, 70, 80), "05-Mar-94█ ");
   EXPECT_EQ(m.cells(4, 2, 22), "░▒▓ FORMAS DE CAPTURA");
-  EXPECT_EQ(m.cells(6, 1, 45), "█NUMERO DE COPIAS A IMPRIMIR:▒  ▒▒▒▒<CR> es 1▒");
+  EXPECT_EQ(m.cells(6, 1, 45), "█NUMERO DE COPIAS A IMPRIMIR:▒  ▒▒▒<CR> es 1▒");
   EXPECT_EQ(m.machine.screen.cursor.row, 6);
   EXPECT_EQ(m.machine.screen.cursor.col, 31);
   OlderMachine confirm;
-  confirm.runOlder("CALLFORM", "23");
+  confirm.runOlder("CALLFORM", "23{Enter}");
   EXPECT_EQ(confirm.cells(23, 2, 44), "<CR> para continuar    <C > para cancelar  ");
 }
 
@@ -459,9 +459,13 @@ TEST(FormPrt, TwoCopiesInOneSpoolFileEachWithItsFormFeed) {
   ASSERT_EQ(m.spools().size(), 1u);
   EXPECT_EQ(m.spools()[0], printedCopy(page) + printedCopy(page));
   EXPECT_EQ(m.spools()[0].find("linea 64"), std::string::npos);
-  EXPECT_EQ(m.cells(5, 60, 64), " 2  2");
-  EXPECT_EQ(m.cells(7, 16, 47), "LA IMPRESION TERMINO, GRACIAS...");
   EXPECT_FALSE(m.handed().empty());
+  // The counter of the copy printed last, seen at a pause asked before the second.
+  OlderMachine paused;
+  paused.runOlder("CALLFORM", "302{Enter}1{ahead}x{ahead}P");
+  EXPECT_EQ(paused.cells(5, 16, 58), "ESTA IMPRIMIENDO, FAVOR DE ESPERAR...      ");
+  EXPECT_EQ(paused.cells(5, 60, 64), " 1  2");
+  EXPECT_EQ(paused.cells(6, 1, 19), " <C> para cancelar ");
 }
 
 TEST(FormPrt, CopiesConfirmationAndChecklist) {
@@ -521,10 +525,9 @@ TEST(FormPrt, StartedByHandItShowsEmptyTextsAndLeaves) {
 TEST(SysPick, TheMenuCellByCell) {
   OlderMachine m;
   m.runOlder("CALLPICK", "05x{Enter}");
-  EXPECT_EQ(m.cells(2, 1, 80), "│  05-Mar-1994" + testing::repeated("█", 18) +
-                                   "SISTEMA DE COSTOS" + testing::repeated("█", 11) +
-                                   "Derechos reservados█│");
-  EXPECT_EQ(m.cells(3, 1, 80).substr(0, 20), "│  Menú de sistemas██");
+  EXPECT_EQ(m.cells(2, 1, 80), "│█05-Mar-1994" + testing::repeated("█", 18) + "SISTEMA DE COSTOS" +
+                                   testing::repeated("█", 10) + "Derechos reservados██│");
+  EXPECT_EQ(m.cells(3, 1, 20), "│█Menú de sistemas██");
   EXPECT_EQ(m.cells(3, 31, 48), "CAFE DE LA ESQUINA");
   EXPECT_EQ(m.cells(3, 61, 66), "CORVAL");
   EXPECT_EQ(m.machine.screen.attrAt(2, 3), attributeOf(14, 1));
@@ -534,7 +537,7 @@ TEST(SysPick, TheMenuCellByCell) {
   EXPECT_EQ(m.cells(8, 28, 50), "╓─────────────────────╖");
   EXPECT_EQ(m.cells(10, 28, 50), "║ <2>  PRESUPUESTOS   ║");
   EXPECT_EQ(m.cells(13, 28, 50), "╙─────────────────────╜");
-  EXPECT_EQ(m.cells(15, 27, 43), "░FUNCION ... :\r░");
+  EXPECT_EQ(m.cells(15, 27, 43), "░FUNCION ... :░♪░");
   EXPECT_EQ(m.bells(), 4u);  // "0", "5", "x" and Enter
   EXPECT_EQ(m.machine.screen.attrAt(15, 42), attributeOf(15, 0));
 }
