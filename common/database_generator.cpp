@@ -61,9 +61,7 @@ FileNameTable companyFileNames(const SiteParams& site) {
 }
 
 void openCompanyFiles(Program& p, const FileNameTable& names) {
-  for (DataFile file : kDataFiles) {
-    openRandom(p, fileNumber(file), names.name(file), recordLength(file));
-  }
+  openNamedDataFiles(p, names);
   openRandom(p, kFileNameTableFileNumber, kFileNameTableFile,
              static_cast<int>(FileNameTable::kLength));
 }

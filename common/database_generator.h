@@ -15,7 +15,6 @@ namespace costos {
 
 struct Program;
 
-constexpr int kFileNameTableFileNumber = 6;
 constexpr int kPrepTextFileNumber = 11;
 
 // The six data-file names the site parameters give, whatever bytes they hold.

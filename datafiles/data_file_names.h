@@ -46,6 +46,7 @@ constexpr std::string_view kInventoryConfig = "TEM";
 
 // Files of the current directory, not per company.
 constexpr std::string_view kFileNameTableFile = "CORVAL.CST";
+constexpr int kFileNameTableFileNumber = 6;
 constexpr std::string_view kCapacityFile = "PARAMETR.CST";
 
 // "D" + "INS" + "007" -> "D:INS007.CST".

@@ -19,4 +19,12 @@ struct FileNameTable : FixedRecord<72> {
   static int position(DataFile file) { return 1 + 12 * static_cast<int>(file); }
 };
 
+struct Program;
+
+// "CORVAL.CST" of the current directory opened as file 6 and its record 1; the file stays open.
+FileNameTable openFileNameTable(Program& p);
+// The six data files under the table's names, exactly as stored, at their usual numbers and
+// record lengths (a missing file is created empty).
+void openNamedDataFiles(Program& p, const FileNameTable& names);
+
 }  // namespace costos

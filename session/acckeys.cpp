@@ -254,8 +254,8 @@ void runAccKeys(Program& p) {
   loadColorSet(p, kit);
   p.onError = handleRuntimeErrorV2(kit);
   setPrinterWidth(p, kCostingPrinterWidth);
-  FileNameTable names = readAdminFileNames(p);
-  openAdminDataFiles(p, names);
+  FileNameTable names = openFileNameTable(p);
+  openNamedDataFiles(p, names);
   a.search = OptionSearch{kFormRow, kDescriptionCell.column, names.name(DataFile::Ingredient)};
   CompanyConfig config(getRecord(p, kCompanyConfigFileNumber, 1));
   a.companyName = cutCompanyName(config.companyName());

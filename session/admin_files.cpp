@@ -14,18 +14,6 @@ void loadColorSet(Program& p, ScreenKit2& kit) {
   kit.colorSetText = readColorSet(p).text();
 }
 
-FileNameTable readAdminFileNames(Program& p) {
-  openRandom(p, kFileNameTableFileNumber, kFileNameTableFile,
-             static_cast<int>(FileNameTable::kLength));
-  return FileNameTable(getRecord(p, kFileNameTableFileNumber, 1));
-}
-
-void openAdminDataFiles(Program& p, const FileNameTable& names) {
-  for (DataFile file : kDataFiles) {
-    openRandom(p, fileNumber(file), names.name(file), recordLength(file));
-  }
-}
-
 std::string cutCompanyName(std::string_view stored) {
   std::string cut = trimRight(stored);
   return cut.empty() ? std::string(stored) : cut;

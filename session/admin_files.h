@@ -12,16 +12,9 @@ namespace costos {
 
 struct Program;
 
-constexpr int kFileNameTableFileNumber = 6;
 
 // Record 1 of the colour set into the kit.
 void loadColorSet(Program& p, ScreenKit2& kit);
-
-// Record 1 of "CORVAL.CST" through file 6, which stays open.
-FileNameTable readAdminFileNames(Program& p);
-
-// The six data files under their costing file numbers and record lengths.
-void openAdminDataFiles(Program& p, const FileNameTable& names);
 
 // The stored company name cut after its last non-blank character; a blank name stays as stored.
 std::string cutCompanyName(std::string_view stored);

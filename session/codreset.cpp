@@ -55,7 +55,7 @@ void runCodReset(Program& p) {
   ScreenKit2 kit;
   loadColorSet(p, kit);
   askAdminPassword(p, kit);
-  FileNameTable names = readAdminFileNames(p);
+  FileNameTable names = openFileNameTable(p);
   openRandom(p, kCompanyConfigFileNumber, names.name(DataFile::CompanyConfig),
              recordLength(DataFile::CompanyConfig));
   CompanyConfig record(getRecord(p, kCompanyConfigFileNumber, 1));

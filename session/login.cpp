@@ -204,18 +204,14 @@ void waitForEnter(Program& p) {
 }
 
 FileNameTable readFileNameTable(Program& p) {
-  openRandom(p, kFileNameTableFileNumber, kFileNameTableFile,
-             static_cast<int>(FileNameTable::kLength));
-  return FileNameTable(getRecord(p, kFileNameTableFileNumber, 1));
+  return openFileNameTable(p);
 }
 
 CompanyConfig loadCompany(Program& p, const FileNameTable& table, LoginProgram program,
                           Session& session) {
   // An enlargement that stopped half-way is finished before the company is read.
   finishReplacePlan(p);
-  for (DataFile file : kDataFiles) {
-    openRandom(p, fileNumber(file), table.name(file), recordLength(file));
-  }
+  openNamedDataFiles(p, table);
   CompanyConfig config(getRecord(p, kCompanyConfigFileNumber, 1));
   SessionValues& v = session.values;
   v.companyRecord = 1;

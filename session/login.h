@@ -28,7 +28,6 @@ enum class LoginProgram { suiteMenu, costingEntry };
 
 // The file-name table is open under this number from its reading until the login or the
 // resumption ends.
-constexpr int kFileNameTableFileNumber = 6;
 
 // The values the login leaves in the program, in the form the costing entry writes them.
 struct Session {

@@ -149,8 +149,8 @@ void runPwdSetup(Program& p) {
   PwdSetup s;
   ScreenKit2& kit = s.kit;
   loadColorSet(p, kit);
-  FileNameTable names = readAdminFileNames(p);
-  openAdminDataFiles(p, names);
+  FileNameTable names = openFileNameTable(p);
+  openNamedDataFiles(p, names);
   CompanyConfig config(getRecord(p, kCompanyConfigFileNumber, 1));
 
   clearScreen(p);
