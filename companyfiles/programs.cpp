@@ -5,6 +5,7 @@
 #include "companyfiles/dbmake.h"
 #include "companyfiles/enlargers.h"
 #include "companyfiles/newbase.h"
+#include "companyfiles/record_utilities.h"
 
 namespace costos {
 
@@ -23,6 +24,15 @@ void registerDataFilePrograms(ProgramTable& table) {
   table.add("EXPBASE2", runExpBase2, {"\\COSTSYS2"});
   table.add("EXPSUPER", runExpSuper, {"\\COSTSYS2"});
   table.add("EXPSUPE2", runExpSupe2, {"\\COSTSYS2"});
+  // The programmer utilities, run by hand in the directory of the file-name table.
+  table.add("RECDEL", runRecDel, {"\\COSTSYS2"});
+  table.add("RCLEAN", runRClean, {"\\COSTSYS2"});
+  table.add("RCODGEN", runRCodGen, {"\\COSTSYS2"});
+  table.add("RCODGEN2", runRCodGen, {"\\COSTSYS2"});
+  table.add("RCPSHOW", runRcpShow, {"\\COSTSYS2"});
+  table.add("RCPLIST", runRcpList, {"\\COSTSYS2"});
+  table.add("RCPLIST2", runRcpList, {"\\COSTSYS2"});
+  table.add("INSLIST", runInsList, {"\\COSTSYS2"});
 }
 
 }  // namespace costos

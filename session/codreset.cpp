@@ -9,45 +9,13 @@
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
+#include "platform/line_input.h"
 #include "platform/output.h"
 #include "platform/program.h"
 #include "session/admin_files.h"
 #include "session/admin_programs.h"
 
 namespace costos {
-
-namespace {
-
-constexpr std::size_t kLongestLine = 255;
-constexpr char kBackspace = 8;
-constexpr char kEnter = 13;
-
-// A line ended by Enter, one mark shown per character; Backspace takes the last one back.
-std::string readMaskedLine(Program& p) {
-  std::string line;
-  while (true) {
-    Key key = readKey(p);
-    if (keys::scanOf(key) || key.size() != 1) continue;
-    char c = key[0];
-    if (c == kEnter) break;
-    if (c == kBackspace) {
-      if (line.empty()) continue;
-      line.pop_back();
-      Cursor at = p.machine.screen.cursor;
-      locate(p, at.row, at.col - 1);
-      print(p, " ");
-      locate(p, at.row, at.col - 1);
-      continue;
-    }
-    if (static_cast<unsigned char>(c) < 32 || line.size() >= kLongestLine) continue;
-    line += c;
-    print(p, "*");
-  }
-  printLine(p);
-  return line;
-}
-
-}  // namespace
 
 void runCodReset(Program& p) {
   // The colour set is read as its sibling programs read it: without it the gate's help line
@@ -60,7 +28,7 @@ void runCodReset(Program& p) {
              recordLength(DataFile::CompanyConfig));
   CompanyConfig record(getRecord(p, kCompanyConfigFileNumber, 1));
   print(p, "NUEVO PASWORD ");
-  std::string line = readMaskedLine(p);
+  std::string line = inputLine(p, '*');
   record.setCostingPassword(padRight(line, 4));
   putRecord(p, kCompanyConfigFileNumber, 1, record.bytes());
   closeAllFiles(p);
