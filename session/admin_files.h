@@ -12,7 +12,6 @@ namespace costos {
 
 struct Program;
 
-
 // Record 1 of the colour set into the kit.
 void loadColorSet(Program& p, ScreenKit2& kit);
 
