@@ -212,6 +212,32 @@ TEST(AnaCost, CancelAndSelection) {
   EXPECT_EQ(group.screen().find("RECETAS DE ALIMENTOS"), std::string::npos);
 }
 
+// A record past the end of a short file, or one that carries another recipe's number, is no
+// recipe: it is passed over and nothing is written there. An amount too wide for its mask is no
+// fault.
+TEST(AnaCost, RecordsThatAreNotTheirOwnAndWideAmounts) {
+  Company c = mainCompany();
+  c.recipeFileRecords = 5;
+  c.ingredients[0].price = 1e12;  // HARINA
+  std::vector<std::string> records = recipeFileRecords(c);
+  Recipe stray = c.recipes[2];  // SOPA's lines under another number
+  stray.record = 12;
+  records[3] = recipeRecord(stray).bytes();
+  OlderMachine m(c);
+  m.writeFile(kRecipeFile, joined(records));
+  RunOutcome run = m.start("{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}xxxxx");
+  EXPECT_FALSE(run.keysExhausted);
+  const std::string file = m.readFile(kRecipeFile);
+  EXPECT_EQ(file.size(), records.size() * 673);
+  EXPECT_EQ(file.substr(3 * 673, 673), records[3]);
+  EXPECT_NE(file.substr(4 * 673), records[4]);   // GUISO written
+  EXPECT_NE(file.substr(673, 673), records[1]);  // ENSALADA written
+  for (int row = 1; row <= 21; ++row) {
+    const std::string line = m.row(row);
+    EXPECT_EQ(line.find("6-01-0012"), std::string::npos) << row;
+  }
+}
+
 // Numbers refused at the form: the cell is blanked and the same prompt asked again; a free slot
 // may bound the range; Esc on the first prompt hands over at once.
 TEST(AnaCost, RangeNumbers) {

@@ -2,7 +2,8 @@
 // one group, listed with their component lines and cost build-up from the tool-use, overhead and
 // IVA percentages typed on its form, each listed recipe's unit price written into it. It opens
 // no file: the older program that chains to it hands over the data files and LegacyContext, and
-// it hands both on to the older recipe query of the current directory when it ends.
+// it hands both on to the older recipe query of the current directory when it ends. Every
+// number on its screen keeps to its cell, a value too wide for its mask included.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -181,7 +182,7 @@ bool readNumber(AnaCost& a, const Cell& cell, const char* mask, float& value) {
   input(a, cell, legacy::FieldType::number);
   if (isEsc(a.kit)) return false;
   value = toSingle(basicVal(a.kit.typed));
-  printAt(a.p, cell.row, cell.column, printUsing(mask, {value}));
+  printAt(a.p, cell.row, cell.column, printUsingCell(mask, {value}));
   return true;
 }
 
@@ -261,8 +262,8 @@ bool writeLine(AnaCost& a, const std::string& line) {
 }
 
 bool writeAmountLine(AnaCost& a, int column, std::string_view label, double amount) {
-  return writeLine(a,
-                   columns({{column, label}, {kAmountColumn, printUsing(kAmountMask, {amount})}}));
+  return writeLine(
+      a, columns({{column, label}, {kAmountColumn, printUsingCell(kAmountMask, {amount})}}));
 }
 
 double cents(double value) {
@@ -339,10 +340,10 @@ ListedSlot listedSlot(AnaCost& a, const ComponentSlot& slot) {
 }
 
 std::string quantityText(float quantity) {
-  if (quantity > 99999) return printUsing("######.#", {quantity});
-  if (quantity > 9999) return printUsing("#####.##", {quantity});
-  if (quantity > 999) return printUsing("####.###", {quantity});
-  return printUsing("###.####", {quantity});
+  if (quantity > 99999) return printUsingCell("######.#", {quantity});
+  if (quantity > 9999) return printUsingCell("#####.##", {quantity});
+  if (quantity > 999) return printUsingCell("####.###", {quantity});
+  return printUsingCell("###.####", {quantity});
 }
 
 // The written lines of one grid and their unrounded sum; false when the listing was cancelled.
@@ -363,14 +364,14 @@ bool listSection(AnaCost& a, const RecipeRecord& recipe, RecipeSection section, 
     const double lineCost = static_cast<double>(listed.quantity) *
                             (100.0 + static_cast<double>(waste)) * listed.price / 100.0;
     const std::string wasteText =
-        section == RecipeSection::rawMaterial ? printUsing("##.##", {waste}) : std::string();
+        section == RecipeSection::rawMaterial ? printUsingCell("##.##", {waste}) : std::string();
     if (!writeLine(a, columns({{1, listed.shownNumber},
                                {11, leftText(listed.description, 24)},
                                {36, quantityText(listed.quantity)},
                                {45, listed.unit},
-                               {50, printUsing("######.####", {listed.price})},
+                               {50, printUsingCell("######.####", {listed.price})},
                                {62, wasteText},
-                               {kAmountColumn, printUsing(kAmountMask, {lineCost})}}))) {
+                               {kAmountColumn, printUsingCell(kAmountMask, {lineCost})}}))) {
       return false;
     }
     sum.subtotal += lineCost;
@@ -392,8 +393,8 @@ std::optional<double> listBuildUp(AnaCost& a, const RecipeRecord& recipe) {
     if (f.vatPct != 0) {
       vat = cents(static_cast<double>(f.vatPct) * raw.subtotal / 100);
       if (!writeAmountLine(a, kLabelColumn, "Subtotal de Materia Prima :", raw.subtotal) ||
-          !writeAmountLine(a, kLabelColumn, printUsing("I.V.A. ###.## %           :", {f.vatPct}),
-                           vat)) {
+          !writeAmountLine(a, kLabelColumn,
+                           printUsingCell("I.V.A. ###.## %           :", {f.vatPct}), vat)) {
         return std::nullopt;
       }
     }
@@ -413,14 +414,14 @@ std::optional<double> listBuildUp(AnaCost& a, const RecipeRecord& recipe) {
       }
       if (supervision != 0) {
         supervisionAmount = cents(static_cast<double>(supervision) * labour.subtotal / 100);
-        if (!writeAmountLine(a, 39, printUsing("###.## % Mando Intermedio:", {supervision}),
+        if (!writeAmountLine(a, 39, printUsingCell("###.## % Mando Intermedio:", {supervision}),
                              supervisionAmount)) {
           return std::nullopt;
         }
       }
       if (f.toolUsePct != 0) {
         toolUse = cents(static_cast<double>(f.toolUsePct) * labour.subtotal / 100);
-        if (!writeAmountLine(a, 39, printUsing("###.## % Uso Herramienta    :", {f.toolUsePct}),
+        if (!writeAmountLine(a, 39, printUsingCell("###.## % Uso Herramienta    :", {f.toolUsePct}),
                              toolUse)) {
           return std::nullopt;
         }
@@ -444,7 +445,8 @@ std::optional<double> listBuildUp(AnaCost& a, const RecipeRecord& recipe) {
   double overhead = 0;
   if (f.indirectPct != 0) {
     overhead = cents(static_cast<double>(f.indirectPct) * direct / 100);
-    if (!writeAmountLine(a, 46, printUsing("###.## % Indirectos :", {f.indirectPct}), overhead)) {
+    if (!writeAmountLine(a, 46, printUsingCell("###.## % Indirectos :", {f.indirectPct}),
+                         overhead)) {
       return std::nullopt;
     }
   }
@@ -504,7 +506,7 @@ void listRecipes(AnaCost& a) {
   }
   if (a.listed > 0) {
     if (!writeLine(a, "")) return;
-    writeLine(a, printUsing("TOTAL GLOBAL: ####  ", {a.listed}) + "CONCEPTOS");
+    writeLine(a, printUsingCell("TOTAL GLOBAL: ####  ", {a.listed}) + "CONCEPTOS");
   }
 }
 
