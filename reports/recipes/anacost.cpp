@@ -266,10 +266,6 @@ bool writeAmountLine(AnaCost& a, int column, std::string_view label, double amou
       a, columns({{column, label}, {kAmountColumn, printUsingCell(kAmountMask, {amount})}}));
 }
 
-double cents(double value) {
-  return roundedToCents(value);
-}
-
 // A básico's cost from its ingredients at their stored prices, nothing rounded.
 double basicCost(AnaCost& a, const BasicRecord& basic) {
   double cost = 0;
@@ -391,7 +387,7 @@ std::optional<double> listBuildUp(AnaCost& a, const RecipeRecord& recipe) {
   if (raw.anyLine) {
     double vat = 0;
     if (f.vatPct != 0) {
-      vat = cents(static_cast<double>(f.vatPct) * raw.subtotal / 100);
+      vat = roundedToCents(static_cast<double>(f.vatPct) * raw.subtotal / 100);
       if (!writeAmountLine(a, kLabelColumn, "Subtotal de Materia Prima :", raw.subtotal) ||
           !writeAmountLine(a, kLabelColumn,
                            printUsingCell("I.V.A. ###.## %           :", {f.vatPct}), vat)) {
@@ -413,14 +409,14 @@ std::optional<double> listBuildUp(AnaCost& a, const RecipeRecord& recipe) {
         return std::nullopt;
       }
       if (supervision != 0) {
-        supervisionAmount = cents(static_cast<double>(supervision) * labour.subtotal / 100);
+        supervisionAmount = roundedToCents(static_cast<double>(supervision) * labour.subtotal / 100);
         if (!writeAmountLine(a, 39, printUsingCell("###.## % Mando Intermedio:", {supervision}),
                              supervisionAmount)) {
           return std::nullopt;
         }
       }
       if (f.toolUsePct != 0) {
-        toolUse = cents(static_cast<double>(f.toolUsePct) * labour.subtotal / 100);
+        toolUse = roundedToCents(static_cast<double>(f.toolUsePct) * labour.subtotal / 100);
         if (!writeAmountLine(a, 39, printUsingCell("###.## % Uso Herramienta    :", {f.toolUsePct}),
                              toolUse)) {
           return std::nullopt;
@@ -444,7 +440,7 @@ std::optional<double> listBuildUp(AnaCost& a, const RecipeRecord& recipe) {
   if (!writeAmountLine(a, kLabelColumn, "   +++ COSTO DIRECTO      :", direct)) return std::nullopt;
   double overhead = 0;
   if (f.indirectPct != 0) {
-    overhead = cents(static_cast<double>(f.indirectPct) * direct / 100);
+    overhead = roundedToCents(static_cast<double>(f.indirectPct) * direct / 100);
     if (!writeAmountLine(a, 46, printUsingCell("###.## % Indirectos :", {f.indirectPct}),
                          overhead)) {
       return std::nullopt;

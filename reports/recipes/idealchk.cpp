@@ -39,10 +39,6 @@ constexpr const char* kProfitMask = "#########.##";
 constexpr const char* kPctMask = "###.##%";
 constexpr std::size_t kPctWidth = 7;
 
-double cents(double value) {
-  return roundToCents(value) / 100;
-}
-
 // The answers of the three prompts of its own, cleared at "Desde".
 struct IdealCheckAnswers {
   std::string margin1 = "  ";  // "SI" or "NO"
@@ -186,7 +182,7 @@ void costIdealCheckRecipe(RecipeReportRun& r) {
     recipe.cost = computeRecipeCost(catalogue, sessionCostRates(r.frame), recipe.record);
     unitCost = recipe.cost.unitCost;
   }
-  recipe.salePrice = cents(recipe.record.salePrice());
+  recipe.salePrice = roundedToCents(recipe.record.salePrice());
   recipe.unitCost = unitCost;
   recipe.costPct = recipe.salePrice == 0 ? 0 : unitCost * 100 / recipe.salePrice;
 }
@@ -201,7 +197,7 @@ double idealPct(RecipeReportRun& r) {
 bool idealCheckSelection(RecipeReportRun& r) {
   const double ideal = idealPct(r);
   const bool listed = answers(r).idealType == "1" ? ideal == 0 : r.recipe.costPct >= ideal;
-  if (listed) r.recipe.unitCost = cents(r.recipe.unitCost);
+  if (listed) r.recipe.unitCost = roundedToCents(r.recipe.unitCost);
   return listed;
 }
 

@@ -40,10 +40,6 @@ void openPrepTextFile(RecipeReportRun& r) {
              kPrepTextRecordLength);
 }
 
-void printEmptyLines(RecipeReportRun& r, int count) {
-  for (int n = 0; n < count; ++n) lprintLine(r.p, "");
-}
-
 // The lines of the three grids with their quantities and units, an empty line after each grid
 // that printed one (after labour also for a sale unit with "*") and one more at the end.
 void printSheetComponents(RecipeReportRun& r) {
@@ -78,43 +74,53 @@ void printSheetComponents(RecipeReportRun& r) {
   }
 }
 
-void printRule(RecipeReportRun& r) {
-  PrintedLine line;
-  addAt(line, kRuleColumn, std::string(kRuleWidth, kSingleRule));
-  lprintLine(r.p, line.bytes);
-  ++r.pages.lineCount;
-}
+// The block's lines, gathered and sent to the printer at once: none of them opens a page.
+struct BlockLines {
+  std::string bytes;
+  int count = 0;
 
-void printEmphasizedTitle(RecipeReportRun& r, int column, std::string_view title) {
-  PrintedLine line;
-  addMode(line, PrintMode::emphasized);
-  addAt(line, column, title);
-  addMode(line, PrintMode::condensed);
-  lprintLine(r.p, line.bytes);
-  ++r.pages.lineCount;
-}
+  void line(std::string_view text) {
+    bytes += text;
+    bytes += "\r\n";
+    ++count;
+  }
+  void emptyLines(int n) {
+    for (int k = 0; k < n; ++k) line("");
+  }
+  void rule() {
+    PrintedLine rule;
+    addAt(rule, kRuleColumn, std::string(kRuleWidth, kSingleRule));
+    line(rule.bytes);
+  }
+  void emphasizedTitle(int column, std::string_view title) {
+    PrintedLine text;
+    addMode(text, PrintMode::emphasized);
+    addAt(text, column, title);
+    addMode(text, PrintMode::condensed);
+    line(text.bytes);
+  }
+};
 
-// The block stays on the page of the component lines: none of its lines opens a page. Up to 9
-// component lines it is padded to one height; past 9 the count falls by what they exceed.
+// The block stays on the page of the component lines. Up to 9 component lines it is padded to
+// one height; past 9 the line count falls by what they exceed.
 void printPhotoAndPreparation(RecipeReportRun& r) {
-  ReportPageState& pages = r.pages;
   SheetCounters& count = counters(r);
-  printEmptyLines(r, kBlockComponentLines - count.componentLines);
-  pages.lineCount += kBlockComponentLines - count.componentLines;
-  printRule(r);
-  printEmptyLines(r, kPhotoSpaceLines);
-  pages.lineCount += kPhotoSpaceLines;
-  printEmphasizedTitle(r, 31, "F O T O   4 x 6");
-  printEmptyLines(r, kPhotoSpaceLines);
-  pages.lineCount += kPhotoSpaceLines;
-  printRule(r);
-  printEmphasizedTitle(r, 14, "PREPARACION:");
+  BlockLines block;
+  block.emptyLines(kBlockComponentLines - count.componentLines);
+  block.rule();
+  block.emptyLines(kPhotoSpaceLines);
+  block.emphasizedTitle(31, "F O T O   4 x 6");
+  block.emptyLines(kPhotoSpaceLines);
+  block.rule();
+  block.emphasizedTitle(14, "PREPARACION:");
   // A recipe without a preparation record reads zero bytes: fifteen lines of blanks.
   const PrepTextRecord text(getRecord(r.p, kPrepTextFileNumber, r.recipe.recordNumber));
   for (int n = 1; n <= PrepTextRecord::kLines; ++n) {
-    lprintLine(r.p, std::string(kPrepTextIndent, ' ') + text.line(n));
+    block.line(std::string(kPrepTextIndent, ' ') + text.line(n));
   }
-  pages.lineCount += PrepTextRecord::kLines;
+  lprint(r.p, block.bytes);
+  const int padding = kBlockComponentLines - count.componentLines;
+  r.pages.lineCount += block.count + (padding < 0 ? padding : 0);
   count.componentLines = 0;
 }
 
