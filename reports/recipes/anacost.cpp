@@ -409,7 +409,8 @@ std::optional<double> listBuildUp(AnaCost& a, const RecipeRecord& recipe) {
         return std::nullopt;
       }
       if (supervision != 0) {
-        supervisionAmount = roundedToCents(static_cast<double>(supervision) * labour.subtotal / 100);
+        supervisionAmount =
+            roundedToCents(static_cast<double>(supervision) * labour.subtotal / 100);
         if (!writeAmountLine(a, 39, printUsingCell("###.## % Mando Intermedio:", {supervision}),
                              supervisionAmount)) {
           return std::nullopt;
