@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -454,5 +455,25 @@ TEST(Views, AnyHandOverEndsWithoutHarm) {
     }
   }
 }
+// Quantities and prices that are no numbers or too wide for their cells: each cell keeps to its
+// own columns and the view ends as any other.
+TEST(Views, NoNumbersAndHugeValuesStayInTheirCells) {
+  Kitchen k;
+  k.put(k.ingredient(1, 7, "ENORME", "KG  ", 1e300));
+  BasicRecord b = k.composition(4, 5, "RARO", "KG  ");
+  b.setComponent(1, {SmallCatalogue::number(1, 7), 123456789.0f});
+  b.setComponent(2, {SmallCatalogue::number(1, 2), std::numeric_limits<float>::quiet_NaN()});
+  b.setComponent(3, {SmallCatalogue::number(1, 3), -std::numeric_limits<float>::infinity()});
+  k.put(b);
+  k.handOver(ViewFile::basic, "4010005", "RARO", "KG  ");
+  EXPECT_TRUE(k.run("VIEWBAS", "{F1}").keysExhausted);
+  for (int row = 11; row <= 13; ++row) {
+    EXPECT_EQ(k.cells(row, 5, 1), "\xB3") << row;  // the sunken box's edges stand
+    EXPECT_EQ(k.cells(row, 78, 1), "\xB3") << row;
+  }
+  EXPECT_EQ(k.cells(11, 6, 7), "1010007");
+  EXPECT_FALSE(k.run("VIEWBAS", "{F1}{End}").keysExhausted);
+}
+
 }  // namespace
 }  // namespace costos
