@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,23 +15,6 @@
 
 namespace costos {
 namespace {
-
-namespace fs = std::filesystem;
-
-void writeHostFile(const fs::path& path, const std::string& bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string todayAammdd() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[16];
-  std::strftime(text, sizeof text, "%y%m%d", &local);
-  return text;
-}
 
 // The texts of every menu the path opens on its way: the main menu and each sub-menu above the
 // program ("1) Altas, Bajas y Modif", ...).
@@ -76,9 +57,7 @@ TEST_P(FromTheCostingMenu, OpensWithNothingOfTheMenuOnItsScreen) {
   if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
   const std::string_view path = GetParam();
   testing::TempFolder folder;
-  const fs::path pos = folder.path() / "C" / "POS";
-  for (const auto& [name, bytes] : testing::testCompanyFiles()) writeHostFile(pos / name, bytes);
-  writeHostFile(pos / "FECHA.CST", todayAammdd() + "08:00");
+  testing::installTestCompanyOnHost(folder.path());
 
   testing::TmuxSession t(COSTOS_BINARY, folder.path(), "MAINMENU");
   ASSERT_TRUE(t.waitForText({"Clave del sistema"})) << t.pane();

@@ -12,9 +12,7 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 
@@ -25,21 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-void writeHostFile(const fs::path& path, const std::string& bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string todayAammdd() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[16];
-  std::strftime(text, sizeof text, "%y%m%d", &local);
-  return text;
-}
 
 // Starts `program` on a new pseudo-terminal, SIGHUP ignored; gives the master side.
 pid_t startOnTerminal(const fs::path& root, const char* program, int& master) {
@@ -96,11 +79,7 @@ bool endsWithin(pid_t child, std::chrono::seconds patience, int& status) {
 
 TEST(TerminalHangup, AClosedTerminalEndsTheRunAndFreesTheFolder) {
   testing::TempFolder folder;
-  for (const auto& [name, bytes] : testing::testCompanyFiles()) {
-    writeHostFile(folder.path() / "C" / "POS" / name, bytes);
-  }
-  // A backup made today: the backup reminder has nothing to say.
-  writeHostFile(folder.path() / "C" / "POS" / "FECHA.CST", todayAammdd() + "08:00");
+  testing::installTestCompanyOnHost(folder.path());
   int master = -1;
   pid_t child = startOnTerminal(folder.path(), "MAINMENU", master);
   ASSERT_GT(child, 0);

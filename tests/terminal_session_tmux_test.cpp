@@ -1,9 +1,9 @@
 // A working session on the real terminal: the program `./run` starts (costos MAINMENU) runs in
 // tmux on a machine folder holding one company, through the logo, the password and the date, into
 // the costing menu, back to the suite menu and out of the suite.
-#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -16,34 +16,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void writeHostFile(const fs::path& path, const std::string& bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
 std::string readHostFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Today as "aammdd", as the machine's clock gives it.
-std::string todayAammdd() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[16];
-  std::strftime(text, sizeof text, "%y%m%d", &local);
-  return text;
-}
-
 TEST(TerminalSession, LoginDateCostingMenuAndOut) {
   if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
   testing::TempFolder folder;
+  testing::installTestCompanyOnHost(folder.path());
   const fs::path pos = folder.path() / "C" / "POS";
-  for (const auto& [name, bytes] : testing::testCompanyFiles()) writeHostFile(pos / name, bytes);
-  // A backup made today: the backup reminder has nothing to say.
-  writeHostFile(pos / "FECHA.CST", todayAammdd() + "08:00");
   const fs::path flag = pos / "SISTEMA.CST";
 
   testing::TmuxSession t(COSTOS_BINARY, folder.path(), "MAINMENU");
@@ -56,7 +38,7 @@ TEST(TerminalSession, LoginDateCostingMenuAndOut) {
 
   t.keys("Enter");
   ASSERT_TRUE(t.waitForText({"SISTEMAS DE OPERACION", "Menú principal", "1) COSTOS"})) << t.pane();
-  EXPECT_EQ(readHostFile(pos / "FECHVRO.CST").substr(0, 6), todayAammdd());
+  EXPECT_EQ(readHostFile(pos / "FECHVRO.CST").substr(0, 6), testing::todayAammdd());
 
   t.literal("1");
   ASSERT_TRUE(t.waitForText({"SISTEMA DE COSTOS", "Menú Principal", "1) Altas, Bajas y Modif"}))

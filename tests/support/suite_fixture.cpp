@@ -1,5 +1,7 @@
 #include "tests/support/suite_fixture.h"
 
+#include <ctime>
+#include <fstream>
 #include <sstream>
 
 #include "app/programs.h"
@@ -73,6 +75,26 @@ ProgramTable tableWithSpies(const std::vector<std::string_view>& names) {
               installed ? installed->userStart : UserStart::afterLogin);
   }
   return table;
+}
+
+void installTestCompanyOnHost(const std::filesystem::path& root) {
+  const std::filesystem::path pos = root / "C" / "POS";
+  std::filesystem::create_directories(pos);
+  auto write = [&](const std::string& name, const std::string& bytes) {
+    std::ofstream out(pos / name, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  };
+  for (const auto& [name, bytes] : testCompanyFiles()) write(name, bytes);
+  write("FECHA.CST", todayAammdd() + "08:00");
+}
+
+std::string todayAammdd() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[16];
+  std::strftime(text, sizeof text, "%y%m%d", &local);
+  return text;
 }
 
 std::vector<std::string> spyLog(const ScriptedMachine& m) {

@@ -1,6 +1,7 @@
 #pragma once
 // A company installed in the suite's data directory, for the tests of the suite menu, the costing
 // entry and the costing menu, and spies that stand in for the programs they start.
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,6 +27,11 @@ inline constexpr float kTestPluVatPct = 16.0f;
 std::vector<std::pair<std::string, std::string>> testCompanyFiles();
 // Writes them into the machine's "C:\POS".
 void installTestCompany(ScriptedMachine& m);
+// The same into the "C/POS" folder of a machine folder the costos binary runs on, with a backup
+// made today, so that the backup reminder has nothing to say.
+void installTestCompanyOnHost(const std::filesystem::path& root);
+// Today as "aammdd", as the computer's clock gives it.
+std::string todayAammdd();
 
 // The keys of a first start up to the suite menu: the logo, the notice, the password and today's
 // date.
