@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "basic/text.h"
 #include "datafiles/pos_item_text.h"
 
 namespace costos {
@@ -52,6 +53,11 @@ long pluRangeFrom(std::string_view typed) {
 
 long pluRangeTo(std::string_view typed) {
   return paddedValue(std::string(typed), '9');
+}
+
+bool isHiddenShortName(const PosItem& item) {
+  const std::string mark = midText(item.field(4), 2, 4);
+  return mark != "*ID#" && mark.starts_with('*');
 }
 
 }  // namespace costos

@@ -27,4 +27,8 @@ long pluRangeValue(std::string_view code);
 long pluRangeFrom(std::string_view typed);
 long pluRangeTo(std::string_view typed);
 
+// The short-name rule of the PLU listings: an item whose short name (field 4 from its second
+// character) begins with "*" is left out, unless it begins with "*ID#".
+bool isHiddenShortName(const PosItem& item);
+
 }  // namespace costos

@@ -234,6 +234,12 @@ ErrorHandler handleRuntimeErrorFileMissing(ScreenKit& kit, int& fileMissingFlag)
   return makeRuntimeErrorHandler(std::move(style));
 }
 
+ErrorHandler handleRuntimeErrorFileMissing24(ScreenKit& kit, int& fileMissingFlag) {
+  RuntimeErrorStyle style = firstGenerationStyle(kit, MessageLine::row24);
+  style.fileMissingFlag = &fileMissingFlag;
+  return makeRuntimeErrorHandler(std::move(style));
+}
+
 ErrorHandler handleRuntimeErrorV2(
     ScreenKit2& kit, PrinterMessageV2 printerMessage,
     std::function<std::optional<ErrorAnswer>(Program&, int error, int line)> ownCases) {

@@ -113,6 +113,10 @@ ErrorHandler handleRuntimeError24(ScreenKit& kit);
 // The row-23 handler, and error 53 sets the flag and goes on (a file that may be missing).
 ErrorHandler handleRuntimeErrorFileMissing(ScreenKit& kit, int& fileMissingFlag);
 
+// The same on row 24, with the row-24 printer message: a program whose texts stand on row 24 and
+// that tests for a file that may be missing.
+ErrorHandler handleRuntimeErrorFileMissing24(ScreenKit& kit, int& fileMissingFlag);
+
 // The second generation's printer message: msgCheckPrinterV2, or msgCheckPrinterRed.
 using PrinterMessageV2 = void (*)(Program&, ScreenKit2&);
 // "pd..." in colour 30 and retry on 70; the program's printer message and retry on 24, 25 and

@@ -43,7 +43,7 @@ void nextReportLine(Program& p, ReportPages& pages, const std::function<void()>&
   pages.lineCount = 1;
 }
 
-void printHeaderTop(Program& p, const TitleInfo& title, int pageNumber, int width) {
+void printHeaderTop(Program& p, const TitleInfo& title, int pageNumber, int width, int pageColumn) {
   PrintedLine first;
   addMode(first, PrintMode::emphasized);
   addText(first, " ");
@@ -57,7 +57,7 @@ void printHeaderTop(Program& p, const TitleInfo& title, int pageNumber, int widt
 
   PrintedLine date;
   addAt(date, 2, "FECHA: " + title.day + "-" + title.month + "-" + title.year);
-  addAt(date, 68, printUsing("HOJA: ###", {pageNumber}));
+  addAt(date, pageColumn, printUsing("HOJA: ###", {pageNumber}));
   lprintLine(p, date.bytes);
 }
 

@@ -30,6 +30,7 @@ enum class PrintMode : unsigned char {
   condensed = 4,
   emphasized = 8,
   doubleStrikeCondensed = 20,
+  doubleStrikeEmphasized = 24,
   doubleWidthEmphasized = 40,
   italicDoubleStrikeCondensed = 84,
   italicDoubleStrikeEmphasized = 88
@@ -73,9 +74,10 @@ void nextReportLine(Program& p, ReportPages& pages, const std::function<void()>&
 constexpr int kReportHeaderWidth = 76;
 
 // Header lines 1 to 3: ESC ! 8; the double rule and ESC ! 0; "FECHA: dd-Mmm-yyyy" at 2 and
-// "HOJA: ###" at 68. The year as the title holds it: four digits once a title was drawn.
+// "HOJA: ###" at `pageColumn`. The year as the title holds it: four digits once a title was drawn.
+constexpr int kReportPageColumn = 68;
 void printHeaderTop(Program& p, const TitleInfo& title, int pageNumber,
-                    int width = kReportHeaderWidth);
+                    int width = kReportHeaderWidth, int pageColumn = kReportPageColumn);
 // Line 4: ESC ! 40 and the report's kind word at its position.
 void printKindLine(Program& p, std::string_view word, int column);
 // Line 5: ESC ! 0 and the company name centred on the width.

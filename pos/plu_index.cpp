@@ -32,7 +32,8 @@ bool sortsBefore(std::string_view a, std::string_view b) {
   });
 }
 
-void writeEntries(Program& p, const CapacityTable& capacities, const PluIndexMessages& messages,
+// False when the user stopped it.
+bool writeEntries(Program& p, const CapacityTable& capacities, const PluIndexMessages& messages,
                   PluIndex& index) {
   const long total = capacities.records(item_kind::kRecipe);
   for (long r = 1; r <= total; ++r) {
@@ -40,6 +41,7 @@ void writeEntries(Program& p, const CapacityTable& capacities, const PluIndexMes
     if (messages.recipeRead) {
       messages.recipeRead(p, static_cast<float>(static_cast<double>(r) * 100 / total));
     }
+    if (messages.cancelled && messages.cancelled(p)) return false;
     if (recipe.isFree()) continue;
     const RecipeLinkRecord link(getRecord(p, kRecipeLinkFileNumber, r));
     if (link.plu() == kNoPlu) continue;
@@ -51,6 +53,7 @@ void writeEntries(Program& p, const CapacityTable& capacities, const PluIndexMes
     entry.setRecipeRecordNumber(r);
     putRecord(p, kPluIndexFileNumber, index.count, entry.bytes());
   }
+  return true;
 }
 
 }  // namespace
@@ -71,7 +74,11 @@ PluIndex buildPluIndex(Program& p, const CapacityTable& capacities, std::string_
   closeFile(p, kPluIndexFileNumber);
   if (fileExists(p, index.fileName)) deleteFile(p, index.fileName);
   openPluIndex(p, index.fileName);
-  writeEntries(p, capacities, messages, index);
+  if (!writeEntries(p, capacities, messages, index)) {
+    closeFile(p, kPluIndexFileNumber);
+    index.cancelled = true;
+    return index;
+  }
 
   if (messages.sorting) messages.sorting(p);
   closeFile(p, kPluIndexFileNumber);

@@ -26,8 +26,9 @@ constexpr int kRecipeLinkFileNumber = 9;
 constexpr long kPluDuplicateWindow = 10;
 
 struct PluIndex {
-  std::string fileName;  // drive and name, as the sort kit is given it
-  long count = 0;        // the entries written, the search range
+  std::string fileName;    // drive and name, as the sort kit is given it
+  long count = 0;          // the entries written, the search range
+  bool cancelled = false;  // stopped by the user: unsorted, not to be searched
 };
 
 // An entry of the index and its position (1 to count).
@@ -42,6 +43,8 @@ struct PluIndexMessages {
   std::function<void(Program&, float percent)> recipeRead;  // of the recipe records read
   std::function<void(Program&, long count)> entryWritten;   // entries so far
   std::function<void(Program&)> sorting;
+  // Asked after each recipe record read; true stops the build there, before any sort.
+  std::function<bool(Program&)> cancelled;
 };
 
 // Opens the index file under its number with its 14-byte records.
@@ -53,7 +56,9 @@ std::string pluIndexSortParameters(std::string_view fileName);
 
 // Deletes the index and writes it again from the open recipe file (#4) and link file (#9), a title
 // record carrying a PLU like any recipe and a free record not at all, then sorts it (equal PLUs
-// keep their recipe order) and opens it again. A failed sort ends the program.
+// keep their recipe order) and opens it again. A failed sort ends the program. A build the
+// messages' `cancelled` stops is closed as far as it was written, unsorted, and comes back
+// marked cancelled.
 PluIndex buildPluIndex(Program& p, const CapacityTable& capacities, std::string_view recipeFileName,
                        const PluIndexMessages& messages);
 

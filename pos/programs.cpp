@@ -2,6 +2,8 @@
 
 #include "pos/idealpct.h"
 #include "pos/noplumsg.h"
+#include "pos/plucatlg.h"
+#include "pos/plucncpt.h"
 #include "pos/pludump.h"
 #include "pos/posprice.h"
 #include "pos/pricedit.h"
@@ -11,6 +13,8 @@ namespace costos {
 void registerPosPrograms(ProgramTable& table) {
   table.add("IDEALPCT", runIdealPct, {"\\COSTSYS2"});
   table.add("NOPLUMSG", runNoPluMessage, {"\\COSTSYS2"}, UserStart::asIs);
+  table.add("PLUCATLG", runPluCatalogue, {"\\COSTSYS2"});
+  table.add("PLUCNCPT", runPluConcept, {"\\COSTSYS2"});
   table.add("PLUDUMP", runPluDump, {"\\COSTSYS2"}, UserStart::asIs);
   table.add("POSPRICE", runPosPrice, {"\\COSTSYS2"});
   table.add("PRICEDIT", runPriceEdit, {"\\COSTSYS2"});
