@@ -67,10 +67,10 @@ void drawBlockFrame(Program& p, ScreenKit2& kit) {
   writeAt(p, kit, kFrameBottom, 1, repeated("▀", 80));
 }
 
-void drawTitleV2(Program& p, ScreenKit2& kit) {
+void drawTitleV2(Program& p, ScreenKit2& kit, TitleYear year) {
   TitleInfo& title = kit.title;
   colorPair1(p, kit);
-  title.year = fourDigitYear(title.year);
+  if (year == TitleYear::withCentury) title.year = fourDigitYear(title.year);
   writeAt(p, kit, 2, 3, title.day + "-" + title.month + "-" + title.year);
   writeCentred(p, kit, 2, title.systemTitle);
   writeAt(p, kit, 3, 3, title.programTitle);

@@ -15,8 +15,10 @@ void drawTitledFrame(Program& p, ScreenKit2& kit);
 void drawBlockFrame(Program& p, ScreenKit2& kit);
 
 // Rows 2 and 3 of the title from kit.title in colour pair 1, with the rights notice; the year gets
-// its century here once, as in the first generation. Ends in 7 on 0.
-void drawTitleV2(Program& p, ScreenKit2& kit);
+// its century here once, as in the first generation, unless a program shows it as it was handed
+// over. Ends in 7 on 0.
+enum class TitleYear { withCentury, asHanded };
+void drawTitleV2(Program& p, ScreenKit2& kit, TitleYear year = TitleYear::withCentury);
 
 // The two lines of the rights notice in colour pair 1. Ends in 7 on 0.
 void drawRightsNoticeV2(Program& p, ScreenKit2& kit);

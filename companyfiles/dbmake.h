@@ -17,5 +17,9 @@ CapacityTable capacities5C();
 void runDbMake(Program& p);
 void runDbMake5K(Program& p);
 void runDbMake5C(Program& p);
+// DBMAKEP: the capacities of the capacity file "PARAMETR.CST", no preparation texts.
+void runDbMakeP(Program& p);
+// CHKPARM: the capacities read off the catalogue files' own records into the configuration.
+void runChkParm(Program& p);
 
 }  // namespace costos

@@ -13,6 +13,8 @@ void registerDataFilePrograms(ProgramTable& table) {
   table.add("DBMAKE", runDbMake, {"\\COSTSYS2"}, UserStart::asIs);
   table.add("DBMAKE5K", runDbMake5K, {"\\COSTSYS2"}, UserStart::asIs);
   table.add("DBMAKE5C", runDbMake5C, {"\\COSTSYS2"}, UserStart::asIs);
+  table.add("DBMAKEP", runDbMakeP, {"\\COSTSYS2"}, UserStart::asIs);
+  table.add("CHKPARM", runChkParm, {"\\COSTSYS2"});
   table.add("NEWBASE", runNewBase, {"\\COSTSYS2"}, UserStart::asIs);
   table.add("CAPUSAGE", runCapUsage, {"\\COSTSYS2"});
   table.add("COSTPARM", runCostParm, {"\\COSTSYS2"});

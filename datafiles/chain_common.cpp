@@ -98,6 +98,7 @@ CostPropagationValues decodePropagation(const RecordBytes& record) {
   v.caller = kCaller.read(record);
   return v;
 }
+constexpr CountedText kColorSet{782, 40};
 
 }  // namespace
 
@@ -116,6 +117,7 @@ std::string encodeChainCommon(const ChainCommon& common) {
   record.setText(kSettingsAt, static_cast<int>(TerminalSettings::kLength), c.settings.bytes());
   record.setInt16(kPrinterWidthAt, static_cast<std::int16_t>(common.printerWidth));
   encodePropagation(record, common.propagation);
+  kColorSet.write(record, common.colorSet);
   return record.bytes();
 }
 
@@ -135,6 +137,7 @@ ChainCommon decodeChainCommon(std::string_view bytes) {
   c.settings = TerminalSettings(record.bytes().substr(kSettingsAt - 1, TerminalSettings::kLength));
   common.printerWidth = record.int16(kPrinterWidthAt);
   common.propagation = decodePropagation(record);
+  common.colorSet = kColorSet.read(record);
   return common;
 }
 

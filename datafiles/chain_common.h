@@ -29,8 +29,8 @@
 // 315   7 newNumber          text        768   2 anyCosted         int16
 // 322   8 recipeRecord       double      770   2 oldNumberMet      int16
 // 330 378 recipeFields       as stored   772  10 caller            count + 8
-// 708  12 vat, tool use, indirect %      782 243 free for what later older programs hand on
-//                            singles
+// 708  12 vat, tool use, indirect %      782  42 colorSet          count + 40
+//                            singles     824 201 free for what later older programs hand on
 #include <string>
 #include <string_view>
 
@@ -84,6 +84,7 @@ struct ChainCommon {
   LegacyContext legacy;
   int printerWidth = 0;  // the width the chaining program printed at; 0 = none handed
   CostPropagationValues propagation;
+  std::string colorSet;  // the installation's colour set as the caller read it
 };
 
 std::string encodeChainCommon(const ChainCommon& common);

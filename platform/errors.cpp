@@ -77,6 +77,8 @@ std::string_view errorDescription(int error) {
   switch (error) {
     case dos_error::kIllegalFunctionCall:
       return "Llamada a funcion no valida";
+    case dos_error::kOverflow:
+      return "Desbordamiento";
     case dos_error::kPrinterTimeout:
       return "Tiempo de espera del dispositivo";
     case dos_error::kDeviceFault:

@@ -10,6 +10,7 @@ struct Program;
 
 namespace dos_error {
 constexpr int kIllegalFunctionCall = 5;
+constexpr int kOverflow = 6;
 constexpr int kPrinterTimeout = 24;
 constexpr int kDeviceFault = 25;
 constexpr int kOutOfPaper = 27;
