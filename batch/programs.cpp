@@ -1,5 +1,6 @@
 #include "batch/programs.h"
 
+#include "batch/capture_forms.h"
 #include "batch/csvrcp.h"
 #include "batch/volchg.h"
 
@@ -8,6 +9,10 @@ namespace costos {
 void registerBatchPrograms(ProgramTable& table) {
   table.add("CSVRCP", runCsvRcp, {"\\COSTSYS2"});
   table.add("VOLCHG", runVolChg, {"\\COSTSYS2"});
+  // Run by themselves; they read nothing.
+  table.add("INGFORM", runIngForm, {"\\COSTSYS2"}, UserStart::asIs);
+  table.add("RCPFORM", runRcpForm, {"\\COSTSYS2"}, UserStart::asIs);
+  table.add("BASFORM", runBasForm, {"\\COSTSYS2"}, UserStart::asIs);
 }
 
 }  // namespace costos
