@@ -210,18 +210,31 @@ PromptOutcome promptRecipeGroup(Program& p, MassChange& c) {
   return PromptOutcome::next;
 }
 
-PromptOutcome promptOldItem(Program& p, MassChange& c) {
-  MassChangeValues& v = c.values;
+// The fourth and fifth fields of the substitutions: an item number at (row, 13) with its name
+// at (row, 23). The fifth refuses the fourth's item and edits with the warning box over the
+// screen.
+struct ItemFieldPrompt {
+  int row;
+  std::string_view help;
+  bool withWarningBox;
+  const std::string* refusedNumber;  // none for the fourth field
+  std::string* number;
+  std::string* name;
+};
+
+PromptOutcome promptItemField(Program& p, MassChange& c, const ItemFieldPrompt& field) {
   const MassChangeForm& form = c.form;
   for (;;) {
-    showMassChangeHelp(p, c.kit, form.fourthHelp);
-    std::string text = v.oldNumber;
-    int key = editMassChangeField(p, c, 15, 13, 7, FieldType::digitsOnly, text);
+    showMassChangeHelp(p, c.kit, field.help);
+    if (field.withWarningBox) showWarningBox(p, c);
+    std::string text = *field.number;
+    int key = editMassChangeField(p, c, field.row, 13, 7, FieldType::digitsOnly, text);
+    if (field.withWarningBox) restoreScreen(p, c.kit.buffers[0]);
     if (key == kF8) {
-      if (!lookUp(p, c, form.itemLookUp, 15, 23, form.staleAfterItemLookUp)) continue;
+      if (!lookUp(p, c, form.itemLookUp, field.row, 23, form.staleAfterItemLookUp)) continue;
       text = c.lookUp.lookupNumber;
     } else if (key == exit_key::kEsc || key == exit_key::kUp) {
-      showNumberAndName(p, 15, 13, v.oldNumber, 23, v.oldName);
+      showNumberAndName(p, field.row, 13, *field.number, 23, *field.name);
       return PromptOutcome::back;
     }
     if (form.checkNumber(p, c.frame.capacities, text) != 0) {
@@ -233,11 +246,20 @@ PromptOutcome promptOldItem(Program& p, MassChange& c) {
       msgNotFound(p, c.kit);
       continue;
     }
-    v.oldNumber = text;
-    v.oldName = item.description;
-    showNumberAndName(p, 15, 13, v.oldNumber, 23, v.oldName);
+    if (field.refusedNumber && text == *field.refusedNumber) {
+      msgInvalid(p, c.kit);
+      continue;
+    }
+    *field.number = text;
+    *field.name = item.description;
+    showNumberAndName(p, field.row, 13, *field.number, 23, *field.name);
     return PromptOutcome::next;
   }
+}
+
+PromptOutcome promptOldItem(Program& p, MassChange& c) {
+  MassChangeValues& v = c.values;
+  return promptItemField(p, c, {15, c.form.fourthHelp, false, nullptr, &v.oldNumber, &v.oldName});
 }
 
 PromptOutcome confirm(Program& p, MassChange& c) {
@@ -519,6 +541,18 @@ void runMassChange(Program& p, const MassChangeForm& form, FifthField fifth) {
   restartPrompts(request);
   runReportRequest(request);
   closeAllFiles(p);
+}
+
+void clearNewItem(Program& p, MassChange& c) {
+  clearNumberAndName(p, 17, 13, 7, 23, 30);
+  c.values.newNumber = std::string(7, ' ');
+  c.values.newName.clear();
+}
+
+PromptOutcome promptNewItem(Program& p, MassChange& c) {
+  MassChangeValues& v = c.values;
+  return promptItemField(p, c,
+                         {17, c.form.fifthHelp, true, &v.oldNumber, &v.newNumber, &v.newName});
 }
 
 }  // namespace costos

@@ -212,6 +212,11 @@ struct FifthField {
 // on Desde ends it.
 void runMassChange(Program& p, const MassChangeForm& form, FifthField fifth);
 
+// The fifth field of the substitutions: the new item, refused when empty, failing the number
+// check ("Invalido..."), free ("No existe...") or equal to the old one ("Invalido...").
+void clearNewItem(Program& p, MassChange& c);
+PromptOutcome promptNewItem(Program& p, MassChange& c);
+
 // For the fifth field's prompt: the warning box (screen saved first) and the help line.
 void showWarningBox(Program& p, MassChange& c);
 void showMassChangeHelp(Program& p, ScreenKit& kit, std::string_view utf8);

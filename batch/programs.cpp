@@ -2,6 +2,7 @@
 
 #include "batch/capture_forms.h"
 #include "batch/csvrcp.h"
+#include "batch/swaps.h"
 #include "batch/volchg.h"
 
 namespace costos {
@@ -9,6 +10,8 @@ namespace costos {
 void registerBatchPrograms(ProgramTable& table) {
   table.add("CSVRCP", runCsvRcp, {"\\COSTSYS2"});
   table.add("VOLCHG", runVolChg, {"\\COSTSYS2"});
+  table.add("INGSWAP", runIngSwap, {"\\COSTSYS2"});
+  table.add("BASSWAP", runBasSwap, {"\\COSTSYS2"});
   // Run by themselves; they read nothing.
   table.add("INGFORM", runIngForm, {"\\COSTSYS2"}, UserStart::asIs);
   table.add("RCPFORM", runRcpForm, {"\\COSTSYS2"}, UserStart::asIs);
