@@ -1,6 +1,7 @@
 #include "batch/programs.h"
 
 #include "batch/capture_forms.h"
+#include "batch/csv_catalogues.h"
 #include "batch/csvrcp.h"
 #include "batch/swaps.h"
 #include "batch/volchg.h"
@@ -9,6 +10,9 @@ namespace costos {
 
 void registerBatchPrograms(ProgramTable& table) {
   table.add("CSVRCP", runCsvRcp, {"\\COSTSYS2"});
+  table.add("CSVING", runCsvIng, {"\\COSTSYS2"});
+  table.add("CSVBAS", runCsvBas, {"\\COSTSYS2"});
+  table.add("CSVSUP", runCsvSup, {"\\COSTSYS2"});
   table.add("VOLCHG", runVolChg, {"\\COSTSYS2"});
   table.add("INGSWAP", runIngSwap, {"\\COSTSYS2"});
   table.add("BASSWAP", runBasSwap, {"\\COSTSYS2"});

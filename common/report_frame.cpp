@@ -151,6 +151,40 @@ void showSelectionField(Program& p, int selection, std::string_view groupName) {
   printAt(p, 11, 20, padRight(groupName, 10));
 }
 
+PromptOutcome promptSelectionGroup(Program& p, ScreenKit& kit, const SelectionPrompt& prompt,
+                                   SelectionAnswer& answer, const std::function<void()>& show) {
+  for (;;) {
+    kit.helpText = dosText(prompt.help);
+    showHelpLine(p, kit);
+    showSelectionGroupsBox(p, kit);
+    setColor(p, 15, 1);
+    kit.field.fieldType = FieldType::digitsOnly;
+    std::string typed = trimBlanks(answer.typed).empty() ? std::string() : answer.typed;
+    const int exit = kit.editor(p, kit.field, prompt.column, prompt.row, 2, typed);
+    restoreScreen(p, kit.buffers[0]);
+    if (isEscOrUp(exit)) {
+      show();
+      return PromptOutcome::back;
+    }
+    answer.typed = typed;
+    if (typed.empty()) {
+      answer.selection = 0;
+      answer.name = dosText(prompt.allName);
+      show();
+      return PromptOutcome::next;
+    }
+    const double value = basicVal(typed);
+    if (!(value >= 1 && value <= kSelectionGroups)) {
+      msgInvalid(p, kit);
+      continue;
+    }
+    answer.selection = static_cast<int>(value);
+    answer.name = selectionGroupName(p, answer.selection + 10);
+    show();
+    return PromptOutcome::next;
+  }
+}
+
 PromptOutcome promptGroup(Program& p, ScreenKit& kit, std::string& groupFilter, GroupHelp help) {
   kit.helpText = std::string(help == GroupHelp::query ? kGroupHelpQuery : kGroupHelpPrinting);
   showHelpLine(p, kit);

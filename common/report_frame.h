@@ -83,6 +83,24 @@ constexpr int kSelectionGroupFileNumber = 32;
 // it when the selection has been typed. Without the file the names are blank.
 void showSelectionGroupsBox(Program& p, ScreenKit& kit);
 
+// "Selección": the number of a selection group, 1 to 20, or nothing for every item, typed while
+// the twenty names stand beside the field. Esc or Up: `show` and back. Empty: selection 0 with
+// `allName`, `show`, next. 1 to 20: the group's name from the selection-group file, `show`, next.
+// Anything else: "Invalido..." and the prompt again. The field starts from the text typed last.
+struct SelectionPrompt {
+  int row;
+  int column;
+  std::string_view help;     // UTF-8
+  std::string_view allName;  // UTF-8
+};
+struct SelectionAnswer {
+  int selection = 0;
+  std::string name;
+  std::string typed;
+};
+PromptOutcome promptSelectionGroup(Program& p, ScreenKit& kit, const SelectionPrompt& prompt,
+                                   SelectionAnswer& answer, const std::function<void()>& show);
+
 // The box asking to check the printer, with a one-cell answer: kit.answerText and
 // kit.field.exitKey. The screen comes back as it was.
 void showPrinterCheckBox(Program& p, ScreenKit& kit);
