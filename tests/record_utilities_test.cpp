@@ -105,7 +105,7 @@ std::string freeSlot(const char* key) {
 
 TEST(RecDel, TypedLinesToRecordsAndScreens) {
   struct Case {
-    const char* typed;
+    std::string typed;
     long record;  // 0: nothing written
     std::string firstLine;
   };
@@ -122,13 +122,13 @@ TEST(RecDel, TypedLinesToRecordsAndScreens) {
       {"6", 0, ""},  // past N6 × S6
       {"abc", 0, ""},
       {"1E30", 0, ""},
-      {std::string(300, '7').c_str(), 0, ""},
+      {std::string(300, '7'), 0, ""},
   };
   for (const Case& c : cases) {
     Company co;
     const std::string recipes = co.m.readFile(kRecipeFile);
     const std::string links = co.m.readFile(kLinkFile);
-    ASSERT_TRUE(co.m.run("RECDEL", std::string(c.typed) + "{Enter}").keysExhausted) << c.typed;
+    ASSERT_TRUE(co.m.run("RECDEL", c.typed + "{Enter}").keysExhausted) << c.typed;
     if (c.record == 0) {
       EXPECT_EQ(co.m.row(1).substr(0, 23), "BAJA DE REGISTRO RECETA") << c.typed;
       EXPECT_EQ(co.m.readFile(kRecipeFile), recipes) << c.typed;
