@@ -3,6 +3,7 @@
 #include "batch/capture_forms.h"
 #include "batch/csv_catalogues.h"
 #include "batch/csvrcp.h"
+#include "batch/prep_text_editor.h"
 #include "batch/swaps.h"
 #include "batch/volchg.h"
 
@@ -15,6 +16,9 @@ void registerBatchPrograms(ProgramTable& table) {
   table.add("CSVSUP", runCsvSup, {"\\COSTSYS2"});
   table.add("VOLCHG", runVolChg, {"\\COSTSYS2"});
   table.add("INGSWAP", runIngSwap, {"\\COSTSYS2"});
+  table.add("RECSTEPS", runRecSteps, {"\\COSTSYS2"});
+  table.add("SUPSTEPS", runSupSteps, {"\\COSTSYS2"});
+  table.add("BASSTEPS", runBasSteps, {"\\COSTSYS2"});
   table.add("BASSWAP", runBasSwap, {"\\COSTSYS2"});
   // Run by themselves; they read nothing.
   table.add("INGFORM", runIngForm, {"\\COSTSYS2"}, UserStart::asIs);

@@ -9,13 +9,12 @@
 #include "common/item_numbers.h"
 #include "datafiles/capacity_table.h"
 #include "datafiles/file_name_table.h"
+#include "datafiles/prep_text_record.h"
 #include "datafiles/site_params.h"
 
 namespace costos {
 
 struct Program;
-
-constexpr int kPrepTextFileNumber = 11;
 
 // The six data-file names the site parameters give, whatever bytes they hold.
 FileNameTable companyFileNames(const SiteParams& site);

@@ -9,6 +9,9 @@
 
 namespace costos {
 
+// The file number every program opens a preparation-text file under.
+constexpr int kPrepTextFileNumber = 11;
+
 struct PrepTextRecord : FixedRecord<1170> {
   static constexpr int kLines = 15;
   static constexpr int kLineWidth = 78;

@@ -2,14 +2,12 @@
 // The formula sheets of básicos (BASRECIP) and superbásicos (SUPRECIP): one page per item of a
 // range and group, with its component lines, a frame for a photograph and the first ten lines of
 // its preparation text.
+#include "datafiles/prep_text_record.h"
 #include "reports/items/item_report.h"
 
 namespace costos {
 
 struct Program;
-
-// The preparation texts are open under this number while the program runs.
-constexpr int kPrepTextFileNumber = 11;
 
 // Opens the kind's preparation-text file beside the ingredient file ("PRB" or "PRS").
 void openPrepTextFile(ItemReportRun& run, std::string_view companionKind);
