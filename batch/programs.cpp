@@ -4,6 +4,7 @@
 #include "batch/csv_catalogues.h"
 #include "batch/csvrcp.h"
 #include "batch/prep_text_editor.h"
+#include "batch/recipe_field_editor.h"
 #include "batch/swaps.h"
 #include "batch/volchg.h"
 
@@ -16,10 +17,12 @@ void registerBatchPrograms(ProgramTable& table) {
   table.add("CSVSUP", runCsvSup, {"\\COSTSYS2"});
   table.add("VOLCHG", runVolChg, {"\\COSTSYS2"});
   table.add("INGSWAP", runIngSwap, {"\\COSTSYS2"});
+  table.add("BASSWAP", runBasSwap, {"\\COSTSYS2"});
+  table.add("TYPEDIT", runTypEdit, {"\\COSTSYS2"});
+  table.add("GRPEDIT", runGrpEdit, {"\\COSTSYS2"});
   table.add("RECSTEPS", runRecSteps, {"\\COSTSYS2"});
   table.add("SUPSTEPS", runSupSteps, {"\\COSTSYS2"});
   table.add("BASSTEPS", runBasSteps, {"\\COSTSYS2"});
-  table.add("BASSWAP", runBasSwap, {"\\COSTSYS2"});
   // Run by themselves; they read nothing.
   table.add("INGFORM", runIngForm, {"\\COSTSYS2"}, UserStart::asIs);
   table.add("RCPFORM", runRcpForm, {"\\COSTSYS2"}, UserStart::asIs);
