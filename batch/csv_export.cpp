@@ -37,7 +37,6 @@ constexpr std::size_t kBoundNameWidth = 30;
 constexpr int kNumberCells = 7;
 constexpr std::string_view kPleaseWait = ". Favor de esperar...";
 constexpr std::string_view kRunEnd = "Fin de proceso...";
-constexpr std::string_view kEscKey = "\x1b";
 
 constexpr int kF8 = 66;
 
@@ -200,14 +199,7 @@ PromptOutcome promptToItem(Program& p, CsvExport& e) {
 }
 
 PromptOutcome confirmExport(Program& p, CsvExport& e) {
-  for (;;) {
-    askSaveCancelBack(p, e.kit);
-    const std::string& answer = e.kit.answerText;
-    if (answer == kEscKey) return PromptOutcome::back;
-    if (answer == "C" || answer == "c") return PromptOutcome::restart;
-    if (answer == "1") return PromptOutcome::next;
-    msgInvalid(p, e.kit);
-  }
+  return confirmSavePrompt(p, e.kit);
 }
 
 PromptOutcome runExportFile(Program& p, CsvExport& e, const CsvExportSteps& steps) {

@@ -263,14 +263,7 @@ PromptOutcome promptOldItem(Program& p, MassChange& c) {
 }
 
 PromptOutcome confirm(Program& p, MassChange& c) {
-  for (;;) {
-    askSaveCancelBack(p, c.kit);
-    const std::string& answer = c.kit.answerText;
-    if (answer == "\x1b") return PromptOutcome::back;
-    if (answer == "C" || answer == "c") return PromptOutcome::restart;
-    if (answer == "1") return PromptOutcome::next;
-    msgInvalid(p, c.kit);
-  }
+  return confirmSavePrompt(p, c.kit);
 }
 
 void showClosingBox(Program& p, MassChange& c, long changes) {

@@ -5,6 +5,7 @@
 #include "basic/text.h"
 #include "common/message_texts.h"
 #include "platform/clock.h"
+#include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/output.h"
 #include "platform/program.h"
@@ -147,6 +148,17 @@ void askContinueCancelBack(Program& p, ScreenKit& kit) {
 
 void askSaveCancelBack(Program& p, ScreenKit& kit) {
   askOnRow23(p, kit, kSaveCancelBack, 59);
+}
+
+SaveAnswer confirmSave(Program& p, ScreenKit& kit) {
+  for (;;) {
+    askSaveCancelBack(p, kit);
+    const std::string& key = kit.answerText;
+    if (key == std::string(1, keys::kEsc)) return SaveAnswer::back;
+    if (key == "C" || key == "c") return SaveAnswer::cancel;
+    if (key == "1") return SaveAnswer::save;
+    msgInvalid(p, kit);
+  }
 }
 
 void showHelpLine24(Program& p, ScreenKit& kit) {

@@ -20,6 +20,10 @@ void showMessage(Program& p, ScreenKit& kit);            // stays until row 23 i
 void showMessageTimed(Program& p, ScreenKit& kit);       // stays 4000 steps, then blank in 16 on 15
 void askContinueCancelBack(Program& p, ScreenKit& kit);  // one key into kit.answerText
 void askSaveCancelBack(Program& p, ScreenKit& kit);      // one key into kit.answerText
+// askSaveCancelBack until a key answers it: "1" save, "C" or "c" cancel, Esc back; any other key
+// is "Invalido..." and the question again.
+enum class SaveAnswer { save, cancel, back };
+SaveAnswer confirmSave(Program& p, ScreenKit& kit);
 
 // Row 24.
 void showHelpLine24(Program& p, ScreenKit& kit);

@@ -247,6 +247,18 @@ void showPrinterCheckBox(Program& p, ScreenKit& kit) {
   restoreScreen(p, saved);
 }
 
+PromptOutcome confirmSavePrompt(Program& p, ScreenKit& kit) {
+  switch (confirmSave(p, kit)) {
+    case SaveAnswer::save:
+      return PromptOutcome::next;
+    case SaveAnswer::cancel:
+      return PromptOutcome::restart;
+    case SaveAnswer::back:
+      break;
+  }
+  return PromptOutcome::back;
+}
+
 PromptOutcome printerAnswer(Program& p, ScreenKit& kit) {
   for (;;) {
     showPrinterCheckBox(p, kit);

@@ -38,6 +38,9 @@ enum class PromptOutcome {
   leave     // out of the request (a program that ends throws instead)
 };
 
+// confirmSave as a prompt's outcome: save next, cancel restart, Esc back.
+PromptOutcome confirmSavePrompt(Program& p, ScreenKit& kit);
+
 struct ReportRequest {
   // One per answer cell of the program, in field order.
   std::vector<std::function<void()>> clearingSteps;

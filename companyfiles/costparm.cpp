@@ -144,19 +144,6 @@ bool acceptField(const ParameterField& f, bool typed, std::string& text, CostPar
   return true;
 }
 
-enum class Answer { save, cancel, back };
-
-Answer confirm(Program& p, ScreenKit& kit) {
-  for (;;) {
-    askSaveCancelBack(p, kit);
-    const std::string& key = kit.answerText;
-    if (key == std::string(1, keys::kEsc)) return Answer::back;
-    if (key == "C" || key == "c") return Answer::cancel;
-    if (key == "1") return Answer::save;
-    msgInvalid(p, kit);
-  }
-}
-
 }  // namespace
 
 CostParameters readCostParameters(const CompanyConfig& config) {
@@ -207,12 +194,12 @@ void editCostParameters(Program& p, ScreenKit& kit, int companyRecord) {
   std::size_t i = 0;
   for (;;) {
     if (i == kFieldCount) {
-      Answer answer = confirm(p, kit);
-      if (answer == Answer::back) {
+      const SaveAnswer answer = confirmSave(p, kit);
+      if (answer == SaveAnswer::back) {
         i = kFieldCount - 1;
         continue;
       }
-      if (answer == Answer::save) {
+      if (answer == SaveAnswer::save) {
         saveCostParameters(p, companyRecord, d.values);
         bell(p);
       }

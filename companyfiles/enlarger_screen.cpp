@@ -155,19 +155,6 @@ void runEnlargement(Program& p, const EnlargerDefinition& d, CostingFrame& frame
   clearRow23(p, 15, 7);
 }
 
-enum class Answer { save, cancel, back };
-
-Answer confirm(Program& p, ScreenKit& kit) {
-  for (;;) {
-    askSaveCancelBack(p, kit);
-    const std::string& key = kit.answerText;
-    if (key == std::string(1, keys::kEsc)) return Answer::back;
-    if (key == "C" || key == "c") return Answer::cancel;
-    if (key == "1") return Answer::save;
-    msgInvalid(p, kit);
-  }
-}
-
 // Field 2k is the categories of row k, field 2k + 1 its items per category.
 int valueOf(const CapacityTable& t, const EnlargerDefinition& d, std::size_t field) {
   int kind = d.rows[field / 2].kind;
@@ -195,12 +182,12 @@ void askNewCapacities(Program& p, ScreenKit& kit, const EnlargerDefinition& d, C
         i = 0;
         continue;
       }
-      Answer answer = confirm(p, kit);
-      if (answer == Answer::back) {
+      const SaveAnswer answer = confirmSave(p, kit);
+      if (answer == SaveAnswer::back) {
         i = fields - 1;
         continue;
       }
-      if (answer == Answer::save) runEnlargement(p, d, frame, typed, interfaceOn);
+      if (answer == SaveAnswer::save) runEnlargement(p, d, frame, typed, interfaceOn);
       i = 0;
       continue;
     }
