@@ -15,6 +15,25 @@ namespace costos {
 
 namespace {
 
+// The capacity box's lines but its heading, which each screen gives.
+constexpr std::string_view kCapacityLines[] = {
+    "┌────────────────────────────────────────────┐",
+    "│  500 insumos de alimentos         101      │",
+    "│  500 insumos de bebidas           102      │",
+    "│  500 insumos de suministros       103      │",
+    "│  100 básicos (guarniciones)       401      │",
+    "│  100 superbásicos (guarniciones)  501      │",
+    "│ 1000 recetas de alimentos         601      │",
+    "│ 1000 recetas de bebidas           602      │",
+    "│ 2500 documentos de salida                  │",
+    "│ 5000 documentos de entrada                 │",
+    "│  500 clientes y/o conceptos de salida      │",
+    "│  100 agentes                               │",
+    "│  500 proveedores y/o conceptos de entrada  │",
+    "│ 7000 ordenes de compra                     │",
+    "└────────────────────────────────────────────┘",
+};
+
 template <class Record>
 std::string slotImage(const std::string& number) {
   for (const StandardCategoryTitle& title : kStandardCategoryTitles) {
@@ -51,6 +70,12 @@ int catalogueFileNumber(int kind) {
 }
 
 }  // namespace
+
+std::vector<std::string_view> standardCapacityBox(std::string_view heading) {
+  std::vector<std::string_view> box(std::begin(kCapacityLines), std::end(kCapacityLines));
+  box.insert(box.begin() + 1, heading);
+  return box;
+}
 
 FileNameTable companyFileNames(const SiteParams& site) {
   FileNameTable names;

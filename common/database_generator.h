@@ -5,6 +5,7 @@
 // generators differ only in their capacities and in how they show their progress.
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "common/item_numbers.h"
 #include "datafiles/capacity_table.h"
@@ -15,6 +16,10 @@
 namespace costos {
 
 struct Program;
+
+// The box that tells the capacities the database generator lays out, with those of the sibling
+// systems' files, under `heading` (a box line of its own): 46 columns, 16 rows (UTF-8).
+std::vector<std::string_view> standardCapacityBox(std::string_view heading);
 
 // The six data-file names the site parameters give, whatever bytes they hold.
 FileNameTable companyFileNames(const SiteParams& site);

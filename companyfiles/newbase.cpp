@@ -13,6 +13,7 @@
 #include "basic/dates.h"
 #include "basic/text.h"
 #include "common/boxes.h"
+#include "common/database_generator.h"
 #include "common/dates2.h"
 #include "common/messages.h"
 #include "common/program_frame.h"
@@ -50,24 +51,7 @@ constexpr std::string_view kWarningBox[] = {
     "┌─────────────┐", "│    CUIDADO  │", "│             │", "│Sin indica 1 │",
     "│Borrará la   │", "│base de datos│", "│actual.      │", "└─────────────┘",
 };
-constexpr std::string_view kCapacityBox[] = {
-    "┌────────────────────────────────────────────┐",
-    "│         CREACION DE BASE DE DATOS          │",
-    "│  500 insumos de alimentos         101      │",
-    "│  500 insumos de bebidas           102      │",
-    "│  500 insumos de suministros       103      │",
-    "│  100 básicos (guarniciones)       401      │",
-    "│  100 superbásicos (guarniciones)  501      │",
-    "│ 1000 recetas de alimentos         601      │",
-    "│ 1000 recetas de bebidas           602      │",
-    "│ 2500 documentos de salida                  │",
-    "│ 5000 documentos de entrada                 │",
-    "│  500 clientes y/o conceptos de salida      │",
-    "│  100 agentes                               │",
-    "│  500 proveedores y/o conceptos de entrada  │",
-    "│ 7000 ordenes de compra                     │",
-    "└────────────────────────────────────────────┘",
-};
+constexpr std::string_view kCapacityHeading = "│         CREACION DE BASE DE DATOS          │";
 constexpr std::string_view kProgressBox[] = {
     "┌───────────────────────┐", "│ Creando base de datos │", "│                       │",
     "│ Sistema               │", "│ Archivo               │", "│ Avance        %       │",
@@ -130,7 +114,7 @@ void drawCapacityScreen(Program& p) {
   drawShadowedBox(p, 14, 65, kWarningBox);
   setColor(p, 4, 7);
   printAt(p, 15, 70, "CUIDADO");
-  drawShadowedBox(p, 6, 19, kCapacityBox);
+  drawShadowedBox(p, 6, 19, standardCapacityBox(kCapacityHeading));
   setColor(p, 1, 7);
   printAt(p, 7, 29, "CREACION DE BASE DE DATOS");
 }

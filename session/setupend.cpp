@@ -1,5 +1,9 @@
 // SETUPEND: the end of the installation, with the capacities the database generator creates and
 // those of the sibling systems' files, as fixed text.
+#include <string_view>
+#include <vector>
+
+#include "common/database_generator.h"
 #include "common/screen_kit2.h"
 #include "session/install_screens.h"
 
@@ -14,34 +18,17 @@ constexpr std::string_view kHeading[] = {
     "└───────────────────┘",
 };
 
-constexpr std::string_view kCapacities[] = {
-    "┌────────────────────────────────────────────┐",
-    "│ Se creó una capacidad para almacenar:      │",
-    "│  500 insumos de alimentos         101      │",
-    "│  500 insumos de bebidas           102      │",
-    "│  500 insumos de suministros       103      │",
-    "│  100 básicos (guarniciones)       401      │",
-    "│  100 superbásicos (guarniciones)  501      │",
-    "│ 1000 recetas de alimentos         601      │",
-    "│ 1000 recetas de bebidas           602      │",
-    "│ 2500 documentos de salida                  │",
-    "│ 5000 documentos de entrada                 │",
-    "│  500 clientes y/o conceptos de salida      │",
-    "│  100 agentes                               │",
-    "│  500 proveedores y/o conceptos de entrada  │",
-    "│ 7000 ordenes de compra                     │",
-    "└────────────────────────────────────────────┘",
-};
-
-constexpr InstallBox kBoxes[] = {
-    {30, 1, kHeading, color14on1},
-    {18, 6, kCapacities, color14on4},
-};
+constexpr std::string_view kCapacityHeading = "│ Se creó una capacidad para almacenar:      │";
 
 }  // namespace
 
 void runSetupEnd(Program& p) {
-  showInstallScreen(p, InstallScreen{kBoxes, 23, true});
+  const std::vector<std::string_view> capacities = standardCapacityBox(kCapacityHeading);
+  const InstallBox boxes[] = {
+      {30, 1, kHeading, color14on1},
+      {18, 6, capacities, color14on4},
+  };
+  showInstallScreen(p, InstallScreen{boxes, 23, true});
 }
 
 }  // namespace costos
