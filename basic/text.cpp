@@ -8,6 +8,12 @@ std::string dosText(std::string_view utf8) {
   return utf8ToCp437(utf8);
 }
 
+std::string repeated(std::string_view piece, int count) {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += piece;
+  return out;
+}
+
 std::string padRight(std::string_view text, std::size_t width) {
   std::string out(text.substr(0, width));
   out.resize(width, ' ');

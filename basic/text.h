@@ -7,6 +7,8 @@ namespace costos {
 
 // The system's own texts are written in the sources in UTF-8; this gives their CP437 bytes.
 std::string dosText(std::string_view utf8);
+// `piece` `count` times over; nothing for a count of 0 or less.
+std::string repeated(std::string_view piece, int count);
 
 // Cuts or pads with blanks to exactly `width` bytes (LSET of a field).
 std::string padRight(std::string_view text, std::size_t width);

@@ -36,7 +36,6 @@ constexpr std::string_view kLastName = "ULTIMO";
 constexpr std::size_t kBoundNameWidth = 30;
 constexpr int kNumberCells = 7;
 constexpr std::string_view kPleaseWait = ". Favor de esperar...";
-constexpr std::string_view kRunEnd = "Fin de proceso...";
 
 constexpr int kF8 = 66;
 
@@ -46,17 +45,6 @@ bool isBackKey(int exitKey) {
 
 bool isBlank(std::string_view text) {
   return trimBlanks(text).empty();
-}
-
-void blankRow23(Program& p, int foreground, int background) {
-  setColor(p, foreground, background);
-  printAt(p, 23, 1, std::string(80, ' '));
-}
-
-std::string repeated(std::string_view glyph, int count) {
-  std::string out;
-  for (int i = 0; i < count; ++i) out += glyph;
-  return out;
 }
 
 // F8 in a number cell: the chosen item's number, or none. The index is closed at once, so the
@@ -217,14 +205,7 @@ PromptOutcome runExportFile(Program& p, CsvExport& e, const CsvExportSteps& step
   for (long r = first; r <= last; ++r) steps.exportRecord(r);
 
   closeFile(p, kExportFileNumber);
-  bell(p);
-  blankRow23(p, 16, 15);
-  printAt(p, 23, 2, kRunEnd);
-  setColor(p, 15, 1);
-  printAt(p, 23, 19, " ");
-  locate(p, 23, 19);
-  setCursorShown(p, true);
-  readKey(p);
+  waitRunEnd(p);
   blankRow23(p, 15, 7);
   return PromptOutcome::restart;
 }

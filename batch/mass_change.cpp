@@ -38,7 +38,6 @@ constexpr std::string_view kCaution = "CUIDADO!!!... ESTE PROCESO ES MUY DELICAD
 
 constexpr std::string_view kClosingBox[] = {"┌─────────┐", "│ Cambios │", "│         │",
                                             "│ 99999   │", "└─────────┘"};
-constexpr std::string_view kEndOfRun = "Fin de proceso...";
 
 // Where the component lists of each record lie.
 constexpr int kRecipeLists[] = {205, 315, 425};
@@ -53,12 +52,6 @@ void printDos(Program& p, int row, int column, std::string_view utf8) {
 
 void blanks(Program& p, int row, int column, int count) {
   printAt(p, row, column, std::string(static_cast<std::size_t>(count), ' '));
-}
-
-std::string repeated(std::string_view utf8, int count) {
-  std::string out;
-  for (int i = 0; i < count; ++i) out += utf8;
-  return out;
 }
 
 std::string zeroPadded(int value, std::size_t width) {
@@ -275,15 +268,7 @@ void showClosingBox(Program& p, MassChange& c, long changes) {
   printDos(p, 14, 36, "─────────┘");
   setColor(p, 15, 7);
   printAt(p, 13, 37, printUsingCell("#####", {changes}));
-  bell(p);
-  setColor(p, 16, 15);
-  blanks(p, 23, 1, 80);
-  printAt(p, 23, 2, kEndOfRun);
-  setColor(p, 15, 1);
-  printAt(p, 23, 19, " ");
-  locate(p, 23, 19);
-  setCursorShown(p, true);
-  c.kit.answerText = readKey(p);
+  c.kit.answerText = waitRunEnd(p);
   restoreScreen(p, c.kit.buffers[0]);
   setColor(p, 15, 7);
   blanks(p, 23, 1, 80);

@@ -39,12 +39,12 @@ enum class Step { restart, end };
 
 struct PrepEditor {
   const PrepTextKind& kind;
-  CostingFrame frame;
-  ScreenKit kit;
+  CostingFrame frame{};
+  ScreenKit kit{};
   int fileMissing = 0;
-  std::string number;
+  std::string number{};
   long recordNumber = 0;
-  PrepTextRecord text;
+  PrepTextRecord text{};
 };
 
 // The handler of these editors: its texts on row 24 from column 2, a missing file ignored.

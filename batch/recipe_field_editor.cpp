@@ -32,7 +32,7 @@ constexpr std::string_view kTitleItem = "0001";
 
 struct RecipeWalk {
   const RecipeFieldKind& kind;
-  CostingFrame frame;
+  CostingFrame frame{};
   ScreenKit kit = recipeEditorKit();
 };
 

@@ -16,12 +16,6 @@ constexpr int kDark = 0;
 constexpr int kBoxBackground = 7;
 constexpr int kTitleWidth = 79;
 
-std::string repeated(std::string_view glyph, int count) {
-  std::string out;
-  for (int i = 0; i < count; ++i) out += glyph;
-  return out;
-}
-
 // One box; `topLeftShade` is the shade of the top and left edges, the other edges take the other.
 void drawBox(Program& p, const BoxGeometry& box, int topLeftShade) {
   int otherShade = topLeftShade == kLight ? kDark : kLight;

@@ -15,11 +15,8 @@ namespace {
 constexpr int kFrameBottom = 22;
 constexpr int kTitleWidth = 79;
 
-std::string repeated(std::string_view utf8Glyph, int count) {
-  const std::string glyph = dosText(utf8Glyph);
-  std::string out;
-  for (int i = 0; i < count; ++i) out += glyph;
-  return out;
+std::string repeatedDos(std::string_view utf8, int count) {
+  return repeated(dosText(utf8), count);
 }
 
 // The text centred on the row; centring puts the shared position at (1, 1), so it is set again.
@@ -35,22 +32,22 @@ void drawTitledFrame(Program& p, ScreenKit2& kit) {
   color15(p);
   color14on0(p);
   writeAt(p, kit, 1, 1, dosText("┌"));
-  writeAt(p, kit, 1, 2, repeated("─", 78));
+  writeAt(p, kit, 1, 2, repeatedDos("─", 78));
   writeAt(p, kit, 1, 80, dosText("┐"));
   for (int row = 2; row < kFrameBottom; ++row) {
     writeAt(p, kit, row, 1, side);
     writeAt(p, kit, row, 80, side);
   }
   writeAt(p, kit, kFrameBottom, 1, dosText("└"));
-  writeAt(p, kit, kFrameBottom, 2, repeated("─", 78));
+  writeAt(p, kit, kFrameBottom, 2, repeatedDos("─", 78));
   writeAt(p, kit, kFrameBottom, 80, dosText("┘"));
-  writeAt(p, kit, 4, 2, repeated("─", 78));
+  writeAt(p, kit, 4, 2, repeatedDos("─", 78));
   writeAt(p, kit, 4, 1, dosText("├"));
   writeAt(p, kit, 4, 80, dosText("┤"));
   color7(p);
   colorPairBlank(p, kit);
-  writeAt(p, kit, 2, 2, repeated("█", 78));
-  writeAt(p, kit, 3, 2, repeated("█", 78));
+  writeAt(p, kit, 2, 2, repeatedDos("█", 78));
+  writeAt(p, kit, 3, 2, repeatedDos("█", 78));
   color15(p);
 }
 
@@ -58,13 +55,13 @@ void drawBlockFrame(Program& p, ScreenKit2& kit) {
   const std::string block = dosText("█");
   color1on1(p);
   writeAt(p, kit, 1, 1, block);
-  writeAt(p, kit, 1, 2, repeated("▀", 78));
+  writeAt(p, kit, 1, 2, repeatedDos("▀", 78));
   writeAt(p, kit, 1, 80, block);
   for (int row = 2; row < kFrameBottom; ++row) {
     writeAt(p, kit, row, 1, block);
     writeAt(p, kit, row, 80, block);
   }
-  writeAt(p, kit, kFrameBottom, 1, repeated("▀", 80));
+  writeAt(p, kit, kFrameBottom, 1, repeatedDos("▀", 80));
 }
 
 void drawTitleV2(Program& p, ScreenKit2& kit, TitleYear year) {
@@ -87,7 +84,7 @@ void drawRightsNoticeV2(Program& p, ScreenKit2& kit) {
 }
 
 void shadeRectangle(Program& p, ScreenKit2& kit, const ShadeArea& area) {
-  const std::string shade = repeated("░", area.width);
+  const std::string shade = repeatedDos("░", area.width);
   for (int row = area.firstRow; row <= area.lastRow; ++row) {
     writeAt(p, kit, row, area.leftColumn, shade);
   }

@@ -83,11 +83,8 @@ long stepsOf(double count) {
   return static_cast<long>(std::floor(count < kLongest ? count : kLongest));
 }
 
-std::string repeated(std::string_view utf8, int count) {
-  std::string one = dosText(utf8);
-  std::string out;
-  for (int i = 0; i < count; ++i) out += one;
-  return out;
+std::string repeatedDos(std::string_view utf8, int count) {
+  return repeated(dosText(utf8), count);
 }
 
 bool accepts(FieldType type, const Key& key) {
@@ -202,7 +199,7 @@ void keyFieldInput(Program& p, LegacyKit& kit, int row, int column, int length, 
 }
 
 std::string shadeCells(int count) {
-  return repeated(kShade, count);
+  return repeatedDos(kShade, count);
 }
 
 void gotoXY(Program& p, int row, int column) {
@@ -235,29 +232,29 @@ void drawRightsNotice(Program& p) {
 
 void drawBlockFrame79(Program& p) {
   std::string block = dosText(kFullBlock);
-  showAt(p, 1, 1, block + repeated(kUpperHalf, kFrameInner) + block);
+  showAt(p, 1, 1, block + repeatedDos(kUpperHalf, kFrameInner) + block);
   for (int row = 2; row <= 21; ++row) {
     showAt(p, row, 1, block);
     showAt(p, row, kFrameRight, block);
   }
-  showAt(p, 22, 1, repeated(kUpperHalf, kFrameRight));
+  showAt(p, 22, 1, repeatedDos(kUpperHalf, kFrameRight));
 }
 
 void drawShadedBlockFrame(Program& p) {
   drawBlockFrame79(p);
-  showAt(p, 5, 2, repeated(kLowerHalf, kFrameInner));
-  std::string shade = repeated(kShade, kFrameInner);
+  showAt(p, 5, 2, repeatedDos(kLowerHalf, kFrameInner));
+  std::string shade = repeatedDos(kShade, kFrameInner);
   for (int row = 6; row <= 21; ++row) showAt(p, row, 2, shade);
 }
 
 void drawTitleBand(Program& p) {
   std::string block = dosText(kFullBlock);
-  showAt(p, 1, 1, block + repeated(kUpperHalf, kFrameInner) + block);
+  showAt(p, 1, 1, block + repeatedDos(kUpperHalf, kFrameInner) + block);
   for (int row = 2; row <= 5; ++row) {
     showAt(p, row, 1, block);
     showAt(p, row, kFrameRight, block);
   }
-  showAt(p, 5, 2, repeated(kLowerHalf, kFrameInner));
+  showAt(p, 5, 2, repeatedDos(kLowerHalf, kFrameInner));
 }
 
 void drawLogo(Program& p, const LegacyKit& kit) {
@@ -347,13 +344,13 @@ void showPrintChecklistLegacy(Program& p, LegacyKit& kit, int paperType) {
                            : paperType == 2 ? "<< 15x11 >>."
                                             : "<< ESPECIAL >>.";
   int row = kChecklistTop;
-  showAt(p, row++, kChecklistLeft, dosText("┌") + repeated("─", kChecklistInner) + dosText("┐"));
+  showAt(p, row++, kChecklistLeft, dosText("┌") + repeatedDos("─", kChecklistInner) + dosText("┐"));
   std::string side = dosText("│");
   for (std::string_view line : kChecklistLines) {
     showAt(p, row, kChecklistLeft, side + std::string(kChecklistInner, ' ') + side);
     showAt(p, row++, kChecklistTextColumn, line);
   }
-  showAt(p, row, kChecklistLeft, dosText("└") + repeated("─", kChecklistInner) + dosText("┘"));
+  showAt(p, row, kChecklistLeft, dosText("└") + repeatedDos("─", kChecklistInner) + dosText("┘"));
   color10(p);
   showAt(p, kPaperRow, kPaperColumn, paper);
   showAt(p, kChecklistAnswerRow, 1, std::string(13, ' ') + dosText("══> "));

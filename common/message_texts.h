@@ -12,6 +12,7 @@ constexpr std::string_view kNotFound = "No existe...";
 constexpr std::string_view kInvalid = "Invalido...";
 constexpr std::string_view kPrintDone = "La impresión terminó, Gracias...           ";
 constexpr std::string_view kPrintCancelled = "La impresión fué cancelada...              ";
+constexpr std::string_view kRunEnd = "Fin de proceso...";
 constexpr std::string_view kSaveCancelBack =
     " <1> para grabar  <C> para cancelar  <ESC> para regresar ";
 

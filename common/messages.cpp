@@ -150,6 +150,22 @@ void askSaveCancelBack(Program& p, ScreenKit& kit) {
   askOnRow23(p, kit, kSaveCancelBack, 59);
 }
 
+void blankRow23(Program& p, int foreground, int background) {
+  setColor(p, foreground, background);
+  printAt(p, 23, 1, std::string(80, ' '));
+}
+
+Key waitRunEnd(Program& p) {
+  bell(p);
+  blankRow23(p, 16, 15);
+  printAt(p, 23, 2, kRunEnd);
+  setColor(p, 15, 1);
+  printAt(p, 23, 19, " ");
+  locate(p, 23, 19);
+  setCursorShown(p, true);
+  return readKey(p);
+}
+
 SaveAnswer confirmSave(Program& p, ScreenKit& kit) {
   for (;;) {
     askSaveCancelBack(p, kit);

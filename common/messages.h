@@ -6,6 +6,7 @@
 // written again, or stays for a delay of 4000 clock steps. Nothing reads the keyboard during a
 // delay, so keys typed meanwhile wait for the next read.
 #include "common/screen_kit.h"
+#include "platform/console.h"
 
 namespace costos {
 
@@ -20,6 +21,11 @@ void showMessage(Program& p, ScreenKit& kit);            // stays until row 23 i
 void showMessageTimed(Program& p, ScreenKit& kit);       // stays 4000 steps, then blank in 16 on 15
 void askContinueCancelBack(Program& p, ScreenKit& kit);  // one key into kit.answerText
 void askSaveCancelBack(Program& p, ScreenKit& kit);      // one key into kit.answerText
+// Blanks the whole row in the colours given.
+void blankRow23(Program& p, int foreground, int background);
+// The end of a run: a bell, "Fin de proceso..." on the row blanked in 16 on 15, and the key read
+// in the cell at column 19 (15 on 1, the cursor shown). The caller clears the row after it.
+Key waitRunEnd(Program& p);
 // askSaveCancelBack until a key answers it: "1" save, "C" or "c" cancel, Esc back; any other key
 // is "Invalido..." and the question again.
 enum class SaveAnswer { save, cancel, back };

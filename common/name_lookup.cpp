@@ -85,17 +85,6 @@ long catalogueRecords(NameLookUpKind kind, const CapacityTable& capacities) {
   return 0;
 }
 
-std::string repeated(std::string_view glyph, int count) {
-  std::string out;
-  for (int i = 0; i < count; ++i) out += glyph;
-  return out;
-}
-
-void blankRow23(Program& p, int foreground, int background) {
-  setColor(p, foreground, background);
-  printAt(p, 23, 1, std::string(80, ' '));
-}
-
 void drawWindow(Program& p) {
   const std::string line = repeated(dosText("─"), 40);
   const std::string side = dosText("│");

@@ -42,12 +42,6 @@ constexpr std::string_view kPausePrompt = "<CR> para continuar    <C > para canc
 constexpr int kSheetLinesFirstPage = 57;
 constexpr int kSheetLinesOtherPages = 56;
 
-std::string repeated(std::string_view glyph, int count) {
-  std::string out;
-  for (int i = 0; i < count; ++i) out += glyph;
-  return out;
-}
-
 void blankRow(Program& p, int row, int foreground, int background) {
   setColor(p, foreground, background);
   printAt(p, row, 1, std::string(80, ' '));

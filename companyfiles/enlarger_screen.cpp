@@ -37,19 +37,12 @@ constexpr std::string_view kInterfaceLines[] = {
 constexpr std::string_view kInterfaceWords = "interfase VIREO";
 constexpr std::string_view kColumnsLabel = "Cat  Esp";
 constexpr std::string_view kCapacityLine = "│ 99 9999 │";
-constexpr std::string_view kDone = "Fin de proceso...";
 
 constexpr int kConfigCapacities = 36;
 constexpr int kSessionCapacities = 42;
 constexpr int kFirstCountRow = 16;
 constexpr int kCategoryWidth = 2;
 constexpr int kItemWidth = 4;
-
-std::string repeated(std::string_view piece, int times) {
-  std::string text;
-  for (int i = 0; i < times; ++i) text += piece;
-  return text;
-}
 
 // A line box of `width` columns whose inner lines hold `lines` after one blank, with its right
 // and bottom edges shaded.
@@ -122,11 +115,6 @@ void showEnlargeScreen(Program& p, ScreenKit& kit, const EnlargerDefinition& d,
   }
 }
 
-void clearRow23(Program& p, int foreground, int background) {
-  setColor(p, foreground, background);
-  printAt(p, 23, 1, std::string(80, ' '));
-}
-
 void runEnlargement(Program& p, const EnlargerDefinition& d, CostingFrame& frame,
                     const CapacityTable& capacities, bool interfaceOn) {
   RelayJob job = d.job(p, frame, capacities, interfaceOn);
@@ -136,23 +124,16 @@ void runEnlargement(Program& p, const EnlargerDefinition& d, CostingFrame& frame
     printAt(p, 23, 70, printUsingCell(picture, {static_cast<double>(done) * 100 / total}));
   };
   progress.companionPass = [&p, &d]() {
-    clearRow23(p, 16, 15);
+    blankRow23(p, 16, 15);
     printAt(p, 23, 2, dosText(d.companionProgressText));
   };
-  clearRow23(p, 16, 15);
+  blankRow23(p, 16, 15);
   printAt(p, 23, 2, dosText(d.progressText));
   relayFiles(p, job, progress);
   frame.capacities = capacities;
 
-  bell(p);
-  clearRow23(p, 16, 15);
-  printAt(p, 23, 2, kDone);
-  setColor(p, 15, 1);
-  printAt(p, 23, 19, " ");
-  locate(p, 23, 19);
-  setCursorShown(p, true);
-  readKey(p);
-  clearRow23(p, 15, 7);
+  waitRunEnd(p);
+  blankRow23(p, 15, 7);
 }
 
 // Field 2k is the categories of row k, field 2k + 1 its items per category.

@@ -17,12 +17,6 @@ constexpr int kParkRow = 25;
 constexpr int kParkColumn = 79;
 constexpr int kBarCells = 8;
 
-std::string repeated(std::string_view glyph, int count) {
-  std::string out;
-  for (int i = 0; i < count; ++i) out += glyph;
-  return out;
-}
-
 // Item i of the caller's list, or nothing when the caller filled fewer.
 const std::string& item(const MenuItems& items, int i) {
   static const std::string kNone;

@@ -49,12 +49,6 @@ std::string escBang(int mode) {
   return std::string{'\x1b', '!', static_cast<char>(mode)};
 }
 
-std::string repeated(std::string_view glyph, int count) {
-  std::string out;
-  for (int i = 0; i < count; ++i) out += glyph;
-  return out;
-}
-
 void blankRow23(Program& p, ScreenKit2& kit) {
   color7on0(p);
   writeAt(p, kit, 23, 2, std::string(78, ' '));

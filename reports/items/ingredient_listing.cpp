@@ -279,11 +279,6 @@ void sortIngredientReportIndex(ListingRun& run) {
   openIngredientReportIndex(run);
 }
 
-void blankRow23(Program& p, int foreground, int background) {
-  setColor(p, foreground, background);
-  printAt(p, 23, 1, std::string(80, ' '));
-}
-
 // The printer box; then, in name order, the index built and sorted before the printing message
 // and the progress box show. A cancel while it is built prints nothing.
 PromptOutcome checkListingPrinter(ListingRun& run) {
