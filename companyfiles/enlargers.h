@@ -36,10 +36,4 @@ RelayJob recipeRelayJob(Program& p, const CostingFrame& frame, const CapacityTab
 RelayJob basicRelayJob(Program& p, const CostingFrame& frame, const CapacityTable& capacities);
 RelayJob superBasicRelayJob(Program& p, const CostingFrame& frame, const CapacityTable& capacities);
 
-// The alternate-recipe file beside the recipe file: characters 1-2 and 6-9 of the recipe file
-// name around the kind, then "KEV" ("C:CON001.CST", "XX2" -> "C:XX2001.KEV").
-std::string pointOfSaleFileName(std::string_view recipeFileName, std::string_view kind);
-constexpr std::string_view kAltRecipeKind = "XX2";
-constexpr int kAltRecipeRecordLength = 7;
-
 }  // namespace costos

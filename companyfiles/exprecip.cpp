@@ -5,6 +5,7 @@
 
 #include "companyfiles/enlarger_screen.h"
 #include "companyfiles/enlargers.h"
+#include "datafiles/alt_recipe.h"
 #include "datafiles/data_file_names.h"
 #include "datafiles/prep_text_record.h"
 #include "datafiles/recipe_link_record.h"
@@ -82,13 +83,6 @@ EnlargerDefinition recipeEnlarger(bool acceptsLower) {
 }
 
 }  // namespace
-
-std::string pointOfSaleFileName(std::string_view recipeFileName, std::string_view kind) {
-  std::string name(recipeFileName.substr(0, 2));
-  name += kind;
-  if (recipeFileName.size() > 5) name += recipeFileName.substr(5, 4);
-  return name + "KEV";
-}
 
 void runExpRecip(Program& p) {
   runEnlarger(p, recipeEnlarger(false));

@@ -60,6 +60,10 @@ std::string inventoryFileName(std::string_view ingredientFileName, std::string_v
          "STK";
 }
 
+std::string pointOfSaleFileName(std::string_view recipeFileName, std::string_view kind) {
+  return leftText(recipeFileName, 2) + std::string(kind) + midText(recipeFileName, 6, 4) + "KEV";
+}
+
 std::string workFileName(std::string_view code, std::string_view ingredientFileName) {
   return "C:" + std::string(code) + midText(ingredientFileName, 6, 7);
 }

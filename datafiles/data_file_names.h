@@ -58,6 +58,9 @@ std::string companionName(std::string_view dataFileName, std::string_view kind);
 // The inventory system's files end in ".STK": characters 1-2 and 6-9 of the ingredient file name
 // around the kind, then "STK": "D:EXI007.STK".
 std::string inventoryFileName(std::string_view ingredientFileName, std::string_view kind);
+// The point-of-sale files beside the recipe file end in ".KEV": characters 1-2 and 6-9 of the
+// recipe file name around the kind, then "KEV" ("C:CON001.CST", "XX2" -> "C:XX2001.KEV").
+std::string pointOfSaleFileName(std::string_view recipeFileName, std::string_view kind);
 // Work and hand-over files on drive C:: "C:" + a three-digit code + characters 6-12 of the
 // ingredient file name ("C:097007.CST").
 std::string workFileName(std::string_view code, std::string_view ingredientFileName);

@@ -1,11 +1,11 @@
 #include "datafiles/plu_index_record.h"
 
-#include "basic/text.h"
+#include "datafiles/data_file_names.h"
 
 namespace costos {
 
 std::string pluIndexFileName(std::string_view recipeFileName) {
-  return leftText(recipeFileName, 2) + "PLC" + midText(recipeFileName, 6, 4) + "KEV";
+  return pointOfSaleFileName(recipeFileName, "PLC");
 }
 
 }  // namespace costos

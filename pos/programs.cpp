@@ -7,6 +7,7 @@
 #include "pos/pludump.h"
 #include "pos/posprice.h"
 #include "pos/pricedit.h"
+#include "pos/twinset.h"
 
 namespace costos {
 
@@ -18,6 +19,7 @@ void registerPosPrograms(ProgramTable& table) {
   table.add("PLUDUMP", runPluDump, {"\\COSTSYS2"}, UserStart::asIs);
   table.add("POSPRICE", runPosPrice, {"\\COSTSYS2"});
   table.add("PRICEDIT", runPriceEdit, {"\\COSTSYS2"});
+  table.add("TWINSET", runTwinSet, {"\\COSTSYS2"});
 }
 
 }  // namespace costos

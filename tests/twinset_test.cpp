@@ -1,0 +1,114 @@
+// TWINSET over switch files as they may lie in the current directory: the two bytes each answer
+// leaves, the screen, and the ends that write nothing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "common/screen_checks_test.h"
+#include "datafiles/capacity_table.h"
+#include "tests/support/pos_company.h"
+#include "tests/support/suite_fixture.h"
+
+namespace costos {
+namespace {
+
+using testing::cellText;
+using testing::ScriptedMachine;
+
+constexpr std::string_view kSwitchFile = "C:\\POS\\INDICE2.QUE";
+
+struct SwitchMachine : ScriptedMachine {
+  explicit SwitchMachine(std::optional<std::string> switchBytes) {
+    CapacityTable capacities;
+    capacities.set(item_kind::kRecipe, 2, 4);
+    testing::installPosCompany(*this, capacities, 16, 15);
+    if (switchBytes) writeFile(kSwitchFile, *switchBytes);
+  }
+  std::string cells(int row, int first, int last) const {
+    return cellText(machine.screen, row, first, last);
+  }
+};
+
+TEST(TwinSet, TheScreenOfANewSwitchFile) {
+  SwitchMachine m(std::nullopt);
+  ASSERT_TRUE(m.run("TWINSET").keysExhausted);
+  EXPECT_EQ(m.cells(3, 3, 18), "Concepto alterno");
+  EXPECT_EQ(m.cells(2, 3, 13), "05-Mar-1999");
+  EXPECT_EQ(m.cells(7, 10, 70), "┌───────────────────────────────────────────────────────────┐");
+  EXPECT_EQ(m.cells(8, 10, 70), "│ PROCESO PARA ACTIVAR CONCEPTO ALTERNO PARA UN PLU.        │");
+  EXPECT_EQ(m.cells(11, 10, 70), "│ Debe indicar la localización para la receta alterna e     │");
+  EXPECT_EQ(m.cells(15, 2, 27), "ACTIVAR     ░ ░DESACTIVADO");
+  EXPECT_EQ(m.cells(16, 2, 15), "LOCALIZACION░ ");
+  EXPECT_NE(m.row(23).find(" Activar concepto alterno.  1=SI  0=NO.  ESC=terminar. "),
+            std::string::npos);
+  EXPECT_EQ(m.readFile(kSwitchFile), "");  // created empty when opened
+}
+
+TEST(TwinSet, AnswersLeaveTheTwoBytes) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> before;
+    const char* keys;
+    std::optional<std::string> after;  // none: the file is missing afterwards
+    bool ended;
+  };
+  const std::string zeros(2, '\0');
+  const Case cases[] = {
+      {"new, typed", std::nullopt, "151", "15", true},
+      {"new, Esc", std::nullopt, "{Esc}", "", true},
+      {"empty, Up ends", "", "{Up}", "", true},
+      {"kept with Enter", "15", "{Enter}{Enter}1", "15", true},
+      {"active off", "15", "0{Enter}1", "05", true},
+      {"blank active kept blank", " 3", "{Enter}{Enter}1", " 3", true},
+      {"zero bytes", zeros, "{Enter}71", " 7", true},
+      {"C ends without writing", "15", "0{Enter}C", "15", true},
+      {"any other key ends", "15", "0{Enter}x", "15", true},
+      {"Esc goes back to the location", "15", "0{Enter}{Esc}91", "09", true},
+      {"Esc at the location goes back", "15", "0{Esc}1{Enter}1", "15", true},
+      {"one byte", "1", "{Enter}41", "14", true},
+      {"five bytes keep the rest", "12345", "0{Enter}1", "02345", true},
+  };
+  for (const Case& c : cases) {
+    SwitchMachine m(c.before);
+    const bool exhausted = m.run("TWINSET", c.keys).keysExhausted;
+    EXPECT_EQ(!exhausted, c.ended) << c.name;
+    ASSERT_TRUE(c.after.has_value());
+    EXPECT_EQ(m.readFile(kSwitchFile), *c.after) << c.name;
+  }
+}
+
+TEST(TwinSet, RefusedAnswersWaitAndWriteNothing) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> before;
+    const char* keys;
+  };
+  const Case cases[] = {
+      {"active 2", "15", "2"},
+      {"no location typed", "", "1{Enter}"},
+      {"location 0", "15", "10"},
+      {"blank location", "1 ", "1{Enter}"},
+  };
+  for (const Case& c : cases) {
+    SwitchMachine m(c.before);
+    const std::uint64_t bellsBefore = m.bells();
+    ASSERT_TRUE(m.run("TWINSET", c.keys).keysExhausted) << c.name;
+    EXPECT_NE(m.row(23).find("Invalido..."), std::string::npos) << c.name;
+    EXPECT_GT(m.bells(), bellsBefore) << c.name;
+    EXPECT_EQ(m.readFile(kSwitchFile), c.before.value_or("")) << c.name;
+  }
+}
+
+TEST(TwinSet, TheStatusWordFollowsTheAnswer) {
+  SwitchMachine m(std::string("05"));
+  ASSERT_TRUE(m.run("TWINSET", "1").keysExhausted);
+  EXPECT_EQ(m.cells(15, 15, 27), "1░ACTIVADO   ");
+  EXPECT_EQ(m.cells(16, 15, 15), "5");
+  EXPECT_NE(m.row(23).find(" Localización de concepto alterno.  1 A 9.  ESC=regresar. "),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace costos
