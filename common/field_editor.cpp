@@ -1,5 +1,6 @@
 #include "common/field_editor.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "basic/text.h"
@@ -33,12 +34,14 @@ void drawField(Program& p, const FieldEditorVariant& variant, const EditFieldSta
 
 void prepareText(const FieldEditorVariant& variant, EditFieldState& field) {
   bool drops =
-      variant.leadingBlank == LeadingBlank::ofEveryField || field.fieldType == FieldType::freeText;
+      variant.leadingBlank == LeadingBlank::ofEveryField ||
+      (variant.leadingBlank == LeadingBlank::ofFreeText && field.fieldType == FieldType::freeText);
   if (drops && !field.text.empty() && field.text.front() == ' ') field.text.erase(0, 1);
   field.text = trimRight(field.text);
 }
 
-void actOnExtendedKey(int scan, EditFieldState& field, Edit& edit) {
+void actOnExtendedKey(const FieldEditorVariant& variant, int scan, EditFieldState& field,
+                      Edit& edit) {
   field.firstKeyFlag = 1;
   std::string& text = field.text;
   switch (scan) {
@@ -68,7 +71,7 @@ void actOnExtendedKey(int scan, EditFieldState& field, Edit& edit) {
       field.exitKey = scan;
       break;
     default:
-      if (scan >= exit_key::kF1 && scan <= exit_key::kF10) field.exitKey = scan;
+      if (scan >= variant.lowestFunctionExit && scan <= exit_key::kF10) field.exitKey = scan;
       break;
   }
 }
@@ -82,7 +85,7 @@ bool actOnPrintableKey(Program& p, const FieldEditorVariant& variant, unsigned c
     return false;
   }
   std::string& text = field.text;
-  if (field.firstKeyFlag == 0) {
+  if (field.firstKeyFlag == 0 && variant.firstKeyClears) {
     // The first key typed before any editing or cursor key replaces the shown value.
     text.clear();
     field.firstKeyFlag = 1;
@@ -129,6 +132,7 @@ int editFieldWith(Program& p, const FieldEditorVariant& variant, EditFieldState&
   prepareText(variant, field);
   field.exitKey = 0;
   Edit edit;
+  if (variant.cursorAtEnd) edit.pos = std::min(field.text.size(), widthOf(field));
   if (variant.editingColour) {
     setColor(p, variant.editingColour->foreground, variant.editingColour->background);
   }
@@ -142,7 +146,7 @@ int editFieldWith(Program& p, const FieldEditorVariant& variant, EditFieldState&
 
     Key key = readKey(p);
     if (int scan = keys::scanOf(key)) {
-      actOnExtendedKey(scan, field, edit);
+      actOnExtendedKey(variant, scan, field, edit);
     } else if (key.size() == 1) {
       auto code = static_cast<unsigned char>(key[0]);
       if (code == kEsc) {
@@ -206,6 +210,11 @@ int editFieldNoType(Program& p, EditFieldState& field, int column, int row, int 
 int editFieldReverseMasked(Program& p, EditFieldState& field, int column, int row, int length,
                            std::string& text) {
   return editFieldAs(p, kMaskedReverseEditor, field, column, row, length, text);
+}
+
+int editFieldInsert(Program& p, EditFieldState& field, int column, int row, int length,
+                    std::string& text) {
+  return editFieldAs(p, kInsertEditor, field, column, row, length, text);
 }
 
 }  // namespace costos

@@ -60,8 +60,9 @@ using KeyFilter = bool (*)(FieldType type, unsigned char key);
 bool acceptsKeyOfType(FieldType type, unsigned char key);
 
 enum class LeadingBlank {
-  ofFreeText,   // numbers come with a sign position, which a number field keeps
-  ofEveryField  // the untyped variant drops it whatever the field holds
+  ofFreeText,    // numbers come with a sign position, which a number field keeps
+  ofEveryField,  // the untyped variant drops it whatever the field holds
+  never          // the PLU list's: only trailing blanks go
 };
 
 struct FieldEditorVariant {
@@ -69,7 +70,10 @@ struct FieldEditorVariant {
   LeadingBlank leadingBlank = LeadingBlank::ofFreeText;
   std::optional<TextColour> editingColour;  // none: the caller's colour
   TextColour acceptedColour{16, 15};        // the value is redrawn in it, and it stays set
-  char mask = 0;  // not 0: each character typed shows as this mark (a new password)
+  char mask = 0;               // not 0: each character typed shows as this mark (a new password)
+  bool cursorAtEnd = false;    // the edit starts after the text, not on its first cell
+  bool firstKeyClears = true;  // the first key typed replaces the shown value
+  int lowestFunctionExit = exit_key::kF1;  // function keys below it are ignored
 };
 
 inline constexpr FieldEditorVariant kPlainEditor{};
@@ -82,6 +86,10 @@ inline constexpr FieldEditorVariant kMaskedReverseEditor{nullptr, LeadingBlank::
                                                          TextColour{0, 15}, TextColour{15, 0}, '*'};
 inline constexpr FieldEditorVariant kUntypedEditor{nullptr, LeadingBlank::ofEveryField,
                                                    TextColour{0, 15}, TextColour{15, 0}};
+// The PLU list's: the text as it stands with the cursor after it, no clearing on the first key,
+// and of the function keys only F8 to F10 leave the field.
+inline constexpr FieldEditorVariant kInsertEditor{
+    nullptr, LeadingBlank::never, TextColour{0, 15}, TextColour{15, 0}, 0, true, false, 66};
 
 // Edits `field.text` at (`field.row`, `field.column`) in `field.length` cells and returns the exit
 // code, also left in `field.exitKey`. The text is kept as edited whatever key ended the edit.
@@ -102,6 +110,8 @@ int editFieldNoType(Program& p, EditFieldState& field, int column, int row, int 
                     std::string& text);
 int editFieldReverseMasked(Program& p, EditFieldState& field, int column, int row, int length,
                            std::string& text);
+int editFieldInsert(Program& p, EditFieldState& field, int column, int row, int length,
+                    std::string& text);
 // The same for any variant, for a program that brings its own.
 int editFieldAs(Program& p, const FieldEditorVariant& variant, EditFieldState& field, int column,
                 int row, int length, std::string& text);

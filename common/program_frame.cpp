@@ -140,6 +140,24 @@ void openDataFiles(Program& p, CostingFrame& frame, ScreenKit& kit) {
 }
 
 bool checkMenuAccess(Program& p, CostingFrame& frame, int accessRecord, AccessKeyBox box) {
+  return checkMenuAccessWith(p, frame, accessRecord, [box](Program& q) {
+    if (box == AccessKeyBox::boxRoutines) {
+      drawKeyBoxWithBoxes(q);
+    } else {
+      drawKeyBoxWithLines(q);
+    }
+    setColor(q, 15, 1);
+    printAt(q, kKeyCellRow, kKeyCellColumn, " ");
+    locate(q, kKeyCellRow, kKeyCellColumn);
+    setCursorShown(q, true);
+    std::string typed = readFiveCharacters(q);
+    setColor(q, 7, 0);
+    return typed;
+  });
+}
+
+bool checkMenuAccessWith(Program& p, CostingFrame& frame, int accessRecord,
+                         const std::function<std::string(Program&)>& askKey) {
   ScreenBuffer saved;
   saveScreen(p, saved);
   openRandom(p, kMenuAccessKeyFileNumber, kMenuAccessKeyFile, MenuAccessKey::kLength);
@@ -147,22 +165,15 @@ bool checkMenuAccess(Program& p, CostingFrame& frame, int accessRecord, AccessKe
   if (record.hasNoKey()) {
     frame.accessRefused = 0;
   } else {
-    if (box == AccessKeyBox::boxRoutines) {
-      drawKeyBoxWithBoxes(p);
-    } else {
-      drawKeyBoxWithLines(p);
-    }
-    setColor(p, 15, 1);
-    printAt(p, kKeyCellRow, kKeyCellColumn, " ");
-    locate(p, kKeyCellRow, kKeyCellColumn);
-    setCursorShown(p, true);
-    std::string typed = readFiveCharacters(p);
-    setColor(p, 7, 0);
-    frame.accessRefused = typed == record.accessKey() ? 0 : 1;
+    frame.accessRefused = askKey(p) == record.accessKey() ? 0 : 1;
   }
   closeFile(p, kMenuAccessKeyFileNumber);
   restoreScreen(p, saved);
   return frame.accessRefused == 0;
+}
+
+std::string readAccessKeyCharacters(Program& p) {
+  return readFiveCharacters(p);
 }
 
 void runStockAux(Program& p) {

@@ -69,6 +69,13 @@ enum class AccessKeyBox { lineCharacters, boxRoutines };
 bool checkMenuAccess(Program& p, CostingFrame& frame, int accessRecord,
                      AccessKeyBox box = AccessKeyBox::lineCharacters);
 
+// The same check with a box of the program's own: `askKey` draws it and reads the characters
+// (readAccessKeyCharacters), only when the record holds a key.
+bool checkMenuAccessWith(Program& p, CostingFrame& frame, int accessRecord,
+                         const std::function<std::string(Program&)>& askKey);
+// Five characters read without echo; an extended key counts as its two.
+std::string readAccessKeyCharacters(Program& p);
+
 // The inventory system's program, started through the command processor and waited for.
 void runStockAux(Program& p);
 

@@ -31,6 +31,10 @@ void runIvaTabs(Program&) {}
 // builds it, so it ends at once, the files it was handed closed by the runner.
 void runOlderRecipeQuery(Program&) {}
 
+// The suite menu of the point-of-sale side, which the older PLU list replaces itself with on a
+// refused key: it is given nothing and ends at once.
+void runVireo(Program&) {}
+
 // What stands in for another system starts as it is: it never opens the company for itself.
 void standIn(ProgramTable& table, std::string name, ProgramEntry entry,
              std::vector<std::string> directories) {
@@ -66,6 +70,7 @@ void registerOutsidePrograms(ProgramTable& table) {
   standIn(table, "INSTALAR", runInstalar, {"\\"});
   // The older generation's programs that its own programs start (never our "\\COSTSYS2" ones).
   standIn(table, "QRECIPE", runOlderRecipeQuery, {"\\COSTSYS"});
+  standIn(table, "VIREO", runVireo, {"\\VIREO"});
   // The older generation's main menu, which its entry program and form printing chain to.
   standIn(table, "OLDMAIN", runOldMain, {"\\COSTSYS"});
 }

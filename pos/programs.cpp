@@ -5,6 +5,7 @@
 #include "pos/plucatlg.h"
 #include "pos/plucncpt.h"
 #include "pos/pludump.h"
+#include "pos/plulist.h"
 #include "pos/posprice.h"
 #include "pos/pricedit.h"
 #include "pos/twinset.h"
@@ -16,6 +17,7 @@ void registerPosPrograms(ProgramTable& table) {
   table.add("NOPLUMSG", runNoPluMessage, {"\\COSTSYS2"}, UserStart::asIs);
   table.add("PLUCATLG", runPluCatalogue, {"\\COSTSYS2"});
   table.add("PLUCNCPT", runPluConcept, {"\\COSTSYS2"});
+  table.add("PLULIST", runPluList, {"\\COSTSYS2"});
   table.add("PLUDUMP", runPluDump, {"\\COSTSYS2"}, UserStart::asIs);
   table.add("POSPRICE", runPosPrice, {"\\COSTSYS2"});
   table.add("PRICEDIT", runPriceEdit, {"\\COSTSYS2"});

@@ -14,6 +14,7 @@
 #include "basic/text.h"
 #include "common/item_numbers.h"
 #include "common/screen_checks_test.h"
+#include "datafiles/menu_access_key.h"
 #include "datafiles/recipe_record.h"
 #include "tests/support/pos_company.h"
 #include "tests/support/suite_fixture.h"
@@ -75,16 +76,16 @@ struct Link {
   bool free = false;
 };
 
+std::vector<Link> defaultLinks() {
+  return {{2, "11101"},       {3, "11101"}, {4, "11101"},
+          {5, "11103", true}, {6, "11105"}, {10, "21101"}};
+}
+
 struct PluMachine : ScriptedMachine {
   CapacityTable capacities;
-  explicit PluMachine(const std::vector<Link>& links = {{2, "11101"},
-                                                        {3, "11101"},
-                                                        {4, "11101"},
-                                                        {5, "11103", true},
-                                                        {6, "11105"},
-                                                        {10, "21101"}},
-                      int items = 8)
-      : ScriptedMachine(testing::tableWithSpies({"POSBATCH", "STOCKAUX"})) {
+  explicit PluMachine(const std::vector<Link>& links = defaultLinks(), int items = 8,
+                      ProgramTable t = testing::tableWithSpies({"POSBATCH", "STOCKAUX"}))
+      : ScriptedMachine(std::move(t)) {
     capacities.set(item_kind::kRecipe, 2, items);
     testing::installPosCompany(*this, capacities, 16, 15);
     for (long record = 1; record <= 2 * items; ++record) {
@@ -487,6 +488,100 @@ TEST(PluCatalogue, AHeadingNearThePageEndOpensANewPage) {
                                                       t.pop_back();
                                                       return t;
                                                     }()})));
+}
+
+// PLULIST
+
+struct ListMachine : PluMachine {
+  ListMachine()
+      : PluMachine(defaultLinks(), 8,
+                   testing::tableWithSpies({"POSBATCH", "STOCKAUX", "COSTNAV", "VIREO"})) {}
+};
+
+std::string listLine(std::string_view code, std::string_view name,
+                     std::string_view shortName = "CORTO", std::string_view cat = "01") {
+  std::string line = catalogueLine(code, name, shortName, cat);
+  const std::size_t dept = line.find("  12", 3 + 82 - 1);
+  return line.replace(dept, 4, "0012");
+}
+
+std::vector<std::string> listHeader() {
+  std::vector<std::string> h = catalogueHeader();
+  h[2] = cols({{2, "FECHA: 05-Mar-99"}, {67, "HOJA:   1"}});
+  return h;
+}
+
+TEST(PluList, EveryHeadingAndItemWithTheDepartmentAsItStands) {
+  ListMachine m;
+  ASSERT_TRUE(m.run("PLULIST", "{Enter}1").keysExhausted);
+  std::vector<std::string> body;
+  for (const Item& i : items()) {
+    if (i.code == "10" || i.code == "10301") continue;  // modifiers
+    if (i.code.size() < 4) {
+      body.push_back(esc(20) + cols({{3, i.code}, {9, name24(i.name)}}));
+    } else {
+      body.push_back(listLine(i.code, i.name, i.shortName, i.cat));
+    }
+  }
+  // The nines in file order, without the empty line before them.
+  EXPECT_EQ(m.spool(), lines(joinedLines({listHeader(), body, totals(3, 2, 1, 10, 0, 16)})));
+  // The screen starts again with its two-digit year.
+  EXPECT_NE(m.row(2).find("05-Mar-99"), std::string::npos) << m.row(2);
+  EXPECT_EQ(m.row(2).find("1999"), std::string::npos) << m.row(2);
+  EXPECT_NE(m.screen().find("IMPRIME MODIFICADORES?"), std::string::npos);
+}
+
+TEST(PluList, OnlyHeadingsPrintNoTotals) {
+  ListMachine m;
+  m.writeFile(kPosItemFile, itemText({"1", "SUPER UNO"}) + itemText({"11", "CATEGORIA ONCE"}));
+  ASSERT_TRUE(m.run("PLULIST", "{Enter}1").keysExhausted);
+  EXPECT_EQ(m.spool(),
+            lines(joinedLines({listHeader(),
+                               {esc(20) + cols({{3, "1"}, {9, name24("SUPER UNO")}}),
+                                esc(20) + cols({{3, "11"}, {9, name24("CATEGORIA ONCE")}})}})));
+}
+
+TEST(PluList, TheEndAndARefusedKeyHandOver) {
+  for (const char* keys : {"{Esc}", "{Up}"}) {
+    ListMachine m;
+    EXPECT_FALSE(m.run("PLULIST", keys).keysExhausted) << keys;
+    ASSERT_EQ(testing::spyLog(m).size(), 1u) << keys;
+    EXPECT_TRUE(testing::spyLog(m)[0].starts_with("COSTNAV")) << keys;
+  }
+  ListMachine invalid;
+  ASSERT_TRUE(invalid.run("PLULIST", "si").keysExhausted);
+  EXPECT_NE(invalid.row(23).find("Invalido..."), std::string::npos);
+  ListMachine notPrinted;
+  ASSERT_TRUE(notPrinted.run("PLULIST", "SI{Enter}").keysExhausted);
+  EXPECT_TRUE(notPrinted.spools().empty());
+  EXPECT_NE(notPrinted.screen().find("IMPRIME MODIFICADORES?"), std::string::npos);
+
+  MenuAccessKey key;
+  key.setKeyStatus(0);
+  key.setAccessKey("PLU55");
+  const std::string keysFile = std::string(54 * MenuAccessKey::kLength, ' ') + key.bytes();
+  ListMachine refused;
+  refused.writeFile("C:\\POS\\PSWACC.CST", keysFile);
+  ASSERT_TRUE(refused.run("PLULIST", "PLU").keysExhausted);
+  EXPECT_EQ(cellText(refused.machine.screen, 9, 29, 50), "│ Clave de acceso: █ │");
+  EXPECT_EQ(refused.machine.screen.attrAt(9, 29), 0x4E);
+  EXPECT_EQ(cellText(refused.machine.screen, 9, 48, 48), "█");
+  EXPECT_FALSE(refused.run("PLULIST", "PLU56").keysExhausted);
+  ASSERT_EQ(testing::spyLog(refused).size(), 1u);
+  EXPECT_TRUE(testing::spyLog(refused)[0].starts_with("VIREO")) << testing::spyLog(refused)[0];
+  EXPECT_EQ(refused.readFile("C:\\POS\\SISTEMA.CST"), "1");
+  ListMachine granted;
+  granted.writeFile("C:\\POS\\PSWACC.CST", keysFile);
+  ASSERT_TRUE(granted.run("PLULIST", "PLU55").keysExhausted);
+  EXPECT_TRUE(testing::spyLog(granted).empty());
+}
+
+TEST(PluList, AMissingItemFileIsAGeneralError) {
+  ListMachine m;
+  std::filesystem::remove(m.host(kPosItemFile));
+  EXPECT_FALSE(m.run("PLULIST", "{Enter}1").keysExhausted);
+  EXPECT_NE(m.row(23).find("Error en los datos  53"), std::string::npos) << m.row(23);
+  EXPECT_TRUE(testing::spyLog(m).empty());
 }
 
 }  // namespace
