@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "basic/text.h"
+#include "common/catalogue_cache.h"
 #include "common/item_numbers.h"
 #include "common/recipe_cost.h"
 #include "common/report_frame.h"
@@ -80,7 +81,7 @@ double exportedUnitCost(CatalogueReader& reader, const CostingFrame& frame,
                         const RecipeRecord& recipe) {
   const double cost = frame.calculateCost == "NO"
                           ? recipe.unitCost()
-                          : computeRecipeCost(reader, sessionCostRates(frame), recipe).unitCost;
+                          : computeRecipeTotals(reader, sessionCostRates(frame), recipe).unitCost;
   return roundedToCents(cost);
 }
 
@@ -95,7 +96,7 @@ std::vector<std::string> recipeRow(const RecipeRecord& recipe, double unitCost) 
 
 void runCsvRcp(Program& p) {
   CsvRcpContext c;
-  OpenCatalogueFiles reader(p, c.e.frame.capacities);
+  CachedCatalogueFiles reader(p, c.e.frame.capacities);
   CsvExportSteps steps;
   steps.clearThirdField = [&] { clearGroupField(p); };
   steps.thirdPrompt = [&] { return promptGroup(p, c.e.kit, c.e.groupFilter, GroupHelp::query); };

@@ -5,6 +5,7 @@
 #include "basic/number_format.h"
 #include "basic/text.h"
 #include "common/boxes.h"
+#include "common/catalogue_cache.h"
 #include "common/handover.h"
 #include "common/item_numbers.h"
 #include "common/messages.h"
@@ -126,8 +127,7 @@ double linePrice(CatalogueReader& reader, const GridValues& values, const Compon
     if (found.itemErrorFlag != 0) return 0;
     return unroundedBasicCost(reader, found.record);
   }
-  ItemCost item = costIngredientLine(reader, slot.number);
-  return item.itemErrorFlag == 0 ? item.cost : 0;
+  return reader.ingredientValue(slot.number).cost;
 }
 
 // The program keys
@@ -389,7 +389,7 @@ void loadComponentPage(Program& p, BasicEditor& e, int page) {
 }
 
 double basicCostBoxTotal(Program& p, const BasicEditor& e) {
-  OpenCatalogueFiles reader(p, e.frame.capacities);
+  CachedCatalogueFiles reader(p, e.frame.capacities);
   if (!e.grid->unroundedBasicLines) return sumBasicComponentsPlain(reader, e.record);
   double total = 0;
   for (int s = 1; s <= BasicRecord::kComponentSlots; ++s) {

@@ -13,6 +13,7 @@
 #include "basic/text.h"
 #include "catalog/editor_screen.h"
 #include "common/boxes.h"
+#include "common/catalogue_cache.h"
 #include "common/description_lines.h"
 #include "common/field_editor.h"
 #include "common/free_slot.h"
@@ -254,7 +255,7 @@ void showCostBox(Program& p, RcpEdit& e, const recipe_editor::RecipeCostBreakdow
 }
 
 void rollUpCost(Program& p, RcpEdit& e) {
-  OpenCatalogueFiles files(p, e.frame.capacities);
+  CachedCatalogueFiles files(p, e.frame.capacities);
   recipe_editor::RecipeCostBreakdown cost =
       recipe_editor::computeRecipeCost(files, sessionCostRates(e.frame), e.record, e.state.mando);
   e.state.unitCost = cost.unitCost;

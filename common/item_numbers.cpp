@@ -87,6 +87,12 @@ std::string displayItemNumber(std::string_view number) {
   return midText(number, 1, 1) + "-" + midText(number, 2, 2) + "-" + midText(number, 4, 4);
 }
 
+long recordOfValidNumber(const CapacityTable& capacities, std::string_view number, int firstKind,
+                         int lastKind) {
+  std::optional<ItemNumber> n = validNumber(capacities, number, firstKind, lastKind);
+  return n ? recordNumberOf(capacities, *n) : 0;
+}
+
 long recordNumberOf(const CapacityTable& capacities, const ItemNumber& number) {
   return long{number.category - 1} * capacities.itemsPerCategory(number.kind) + number.item +
          blockBase(capacities, number.kind);

@@ -46,6 +46,11 @@ std::optional<ItemNumber> itemNumberOfRecord(const CapacityTable& capacities, Da
 bool carriesOwnNumber(const CapacityTable& capacities, DataFile file, long record,
                       std::string_view storedNumber);
 
+// The record of a number of the kinds firstKind..lastKind whose category and item lie within the
+// capacities (the look-ups' first step); 0 for any other text.
+long recordOfValidNumber(const CapacityTable& capacities, std::string_view number, int firstKind,
+                         int lastKind);
+
 // The checks of a number typed in a form: the item error flag, 0 when the number is seven
 // digits of the routine's kind with its category and item within the kind's capacities, else
 // 1 with the bell.

@@ -29,7 +29,7 @@ struct SlotValues {
   double price = 0;
 };
 
-SlotValues slotValues(const ComponentSlot& slot, const ItemCost& item) {
+SlotValues slotValues(const ComponentSlot& slot, const ItemValue& item) {
   if (item.itemErrorFlag != 0) return {};
   return {static_cast<double>(slot.quantity), item.cost};
 }
@@ -40,14 +40,12 @@ double addSlot(double sum, const SlotValues& v) {
   return roundedTo4(sum) + roundedTo4(line);
 }
 
-ItemCost basicLine(CatalogueReader& reader, std::string_view number, SearchMark* mark);
-
 double sumBasic(CatalogueReader& reader, const BasicRecord& basic, SearchMark* mark) {
   double cost = 0;
   for (int s = 1; s <= BasicRecord::kComponentSlots; ++s) {
     ComponentSlot slot = basic.component(s);
     if (slot.empty()) break;
-    cost = addSlot(cost, slotValues(slot, costIngredientLine(reader, slot.number)));
+    cost = addSlot(cost, slotValues(slot, reader.ingredientValue(slot.number)));
     compareWithSearched(mark, slot.number);
   }
   return cost;
@@ -58,12 +56,19 @@ double sumSuperbasic(CatalogueReader& reader, const BasicRecord& superbasic, Sea
   for (int s = 1; s <= BasicRecord::kComponentSlots; ++s) {
     ComponentSlot slot = superbasic.component(s);
     if (slot.empty()) break;
-    ItemCost item = slot.number[0] == '4' ? basicLine(reader, slot.number, mark)
-                                          : costIngredientLine(reader, slot.number);
+    ItemValue item = slot.number[0] == '4' ? reader.basicValue(slot.number, mark)
+                                           : reader.ingredientValue(slot.number);
     cost = addSlot(cost, slotValues(slot, item));
     compareWithSearched(mark, slot.number);
   }
   return cost;
+}
+
+// A composition's value from the record found: nothing inside a missing one is compared.
+template <class Sum>
+ItemValue compositionValue(const FoundItem<BasicRecord>& found, Sum sum) {
+  if (found.itemErrorFlag != 0) return {};
+  return {0, sum(found.record)};
 }
 
 // A básico or superbásico line: the record read, its description field, unit and cost.
@@ -102,6 +107,27 @@ ComponentSlot sectionLine(const RecipeRecord& recipe, RecipeSection section, int
   return recipe.equipmentLine(line);
 }
 
+// A grid line's item by the first digit of its number, with the texts a printed line shows.
+ItemCost printedLineItem(CatalogueReader& reader, std::string_view number, SearchMark* mark) {
+  const char kind = number[0];
+  if (kind < '4') return costIngredientLine(reader, number);
+  if (kind == '4') return basicLine(reader, number, mark);
+  if (kind == '5') return superbasicLine(reader, number, mark);
+  return missingItem(number);
+}
+
+// The same item's value alone.
+ItemValue lineItemValue(CatalogueReader& reader, std::string_view number, SearchMark* mark) {
+  const char kind = number[0];
+  if (kind < '4') return reader.ingredientValue(number);
+  if (kind == '4') return reader.basicValue(number, mark);
+  if (kind == '5') return reader.superbasicValue(number, mark);
+  return {};
+}
+
+// One walk for both: with `kPrinted` every line is kept with its item's texts; without, each line
+// is one look-up of a value and one product added, and nothing is allocated.
+template <bool kPrinted>
 SectionCost sectionLines(CatalogueReader& reader, const RecipeRecord& recipe, RecipeSection section,
                          SearchMark* mark) {
   SectionCost result;
@@ -109,29 +135,26 @@ SectionCost sectionLines(CatalogueReader& reader, const RecipeRecord& recipe, Re
     ComponentSlot slot = sectionLine(recipe, section, line);
     if (slot.empty()) break;
     CostedLine costed;
-    costed.number = slot.number;
-    char kind = slot.number[0];
-    if (kind < '4') {
-      costed.item = costIngredientLine(reader, slot.number);
-    } else if (kind == '4') {
-      costed.item = basicLine(reader, slot.number, mark);
-    } else if (kind == '5') {
-      costed.item = superbasicLine(reader, slot.number, mark);
+    ItemValue value;
+    if constexpr (kPrinted) {
+      costed.number = slot.number;
+      costed.item = printedLineItem(reader, slot.number, mark);
+      value = {costed.item.itemErrorFlag, costed.item.cost};
     } else {
-      costed.item = missingItem(slot.number);
+      value = lineItemValue(reader, slot.number, mark);
     }
-    if (costed.item.itemErrorFlag == 0) costed.quantity = slot.quantity;
+    if (value.itemErrorFlag == 0) costed.quantity = slot.quantity;
     if (section == RecipeSection::rawMaterial) costed.wastePct = recipe.wastePct(line);
     // In this order: quantity × (100 + waste), times the unit cost, divided by 100.
     double withWaste =
         static_cast<double>(costed.quantity) * (100.0 + static_cast<double>(costed.wastePct));
-    costed.lineCost = withWaste * costed.item.cost / 100.0;
+    costed.lineCost = withWaste * value.cost / 100.0;
     if (costed.quantity != 0) {
       result.anyLine = 1;
       result.total = roundedTo4(result.total) + roundedTo4(costed.lineCost);
     }
     compareWithSearched(mark, slot.number);
-    result.lines.push_back(std::move(costed));
+    if constexpr (kPrinted) result.lines.push_back(std::move(costed));
   }
   return result;
 }
@@ -143,6 +166,23 @@ double percentOf(float pct, double amount) {
 }
 
 }  // namespace
+
+ItemValue CatalogueReader::ingredientValue(std::string_view number) {
+  FoundItem<IngredientRecord> found = ingredient(number);
+  if (found.itemErrorFlag != 0) return {};
+  return {0, ingredientPrice(found.record)};
+}
+
+ItemValue CatalogueReader::basicValue(std::string_view number, SearchMark* mark) {
+  return compositionValue(basic(number),
+                          [&](const BasicRecord& basic) { return sumBasic(*this, basic, mark); });
+}
+
+ItemValue CatalogueReader::superbasicValue(std::string_view number, SearchMark* mark) {
+  return compositionValue(superbasic(number), [&](const BasicRecord& superbasic) {
+    return sumSuperbasic(*this, superbasic, mark);
+  });
+}
 
 FoundItem<IngredientRecord> OpenCatalogueFiles::ingredient(std::string_view number) {
   return getIngredientByNumber(p_, capacities_, number);
@@ -215,12 +255,17 @@ ItemCost costSuperbasicLinePlain(CatalogueReader& reader, std::string_view numbe
 
 SectionCost costSectionLines(CatalogueReader& reader, const RecipeRecord& recipe,
                              RecipeSection section, SearchMark& mark) {
-  return sectionLines(reader, recipe, section, &mark);
+  return sectionLines<true>(reader, recipe, section, &mark);
 }
 
 SectionCost costSectionLinesPlain(CatalogueReader& reader, const RecipeRecord& recipe,
                                   RecipeSection section) {
-  return sectionLines(reader, recipe, section, nullptr);
+  return sectionLines<true>(reader, recipe, section, nullptr);
+}
+
+SectionCost costSectionTotal(CatalogueReader& reader, const RecipeRecord& recipe,
+                             RecipeSection section) {
+  return sectionLines<false>(reader, recipe, section, nullptr);
 }
 
 LabourCost labourSectionCost(const SectionCost& labour, float mandoPct, float toolUsePct,
@@ -241,17 +286,20 @@ LabourCost labourSectionCost(const SectionCost& labour, float mandoPct, float to
   return cost;
 }
 
-RecipeCost computeRecipeCost(CatalogueReader& reader, const CostRates& rates,
-                             const RecipeRecord& recipe, SearchMark& mark) {
+namespace {
+
+template <bool kPrinted>
+RecipeCost rollUp(CatalogueReader& reader, const CostRates& rates, const RecipeRecord& recipe,
+                  SearchMark& mark) {
   RecipeCost cost;
-  cost.rawMaterial = costSectionLines(reader, recipe, RecipeSection::rawMaterial, mark);
+  cost.rawMaterial = sectionLines<kPrinted>(reader, recipe, RecipeSection::rawMaterial, &mark);
   if (cost.rawMaterial.anyLine) {
     cost.anyCosted = 1;
     cost.vatAmount = percentOf(rates.vatPct, cost.rawMaterial.total);
     cost.rawMaterialCost = roundedTo4(cost.rawMaterial.total) + roundedTo4(cost.vatAmount);
   }
 
-  cost.labour = costSectionLines(reader, recipe, RecipeSection::labour, mark);
+  cost.labour = sectionLines<kPrinted>(reader, recipe, RecipeSection::labour, &mark);
   if (cost.labour.anyLine) cost.anyCosted = 1;
   LabourCost labour = labourSectionCost(cost.labour, recipe.mandoPct(), rates.toolUsePct,
                                         supervisesMaterial(recipe), cost.rawMaterialCost);
@@ -260,7 +308,7 @@ RecipeCost computeRecipeCost(CatalogueReader& reader, const CostRates& rates,
   cost.supervisionOnMaterial = labour.supervisionOnMaterial;
   cost.labourCost = labour.labourCost;
 
-  cost.equipment = costSectionLines(reader, recipe, RecipeSection::equipment, mark);
+  cost.equipment = sectionLines<kPrinted>(reader, recipe, RecipeSection::equipment, &mark);
   if (cost.equipment.anyLine) {
     cost.anyCosted = 1;
     cost.equipmentCost = cost.equipment.total;
@@ -280,10 +328,28 @@ RecipeCost computeRecipeCost(CatalogueReader& reader, const CostRates& rates,
   return cost;
 }
 
+}  // namespace
+
+RecipeCost computeRecipeCost(CatalogueReader& reader, const CostRates& rates,
+                             const RecipeRecord& recipe, SearchMark& mark) {
+  return rollUp<true>(reader, rates, recipe, mark);
+}
+
 RecipeCost computeRecipeCost(CatalogueReader& reader, const CostRates& rates,
                              const RecipeRecord& recipe) {
   SearchMark none;
   return computeRecipeCost(reader, rates, recipe, none);
+}
+
+RecipeCost computeRecipeTotals(CatalogueReader& reader, const CostRates& rates,
+                               const RecipeRecord& recipe, SearchMark& mark) {
+  return rollUp<false>(reader, rates, recipe, mark);
+}
+
+RecipeCost computeRecipeTotals(CatalogueReader& reader, const CostRates& rates,
+                               const RecipeRecord& recipe) {
+  SearchMark none;
+  return computeRecipeTotals(reader, rates, recipe, none);
 }
 
 }  // namespace costos

@@ -27,6 +27,21 @@ namespace costos {
 struct Program;
 struct CostingFrame;
 
+// The usage reports look for one item number in every recipe's tree. The roll-up only ever sets
+// the mark; the caller clears it before each recipe. A blank number finds nothing, as every
+// component list ends at its first blank slot.
+struct SearchMark {
+  std::string searchedNumber;
+  int containsSearched = 0;
+};
+
+// What one unit of an item costs and whether it is in use: all that a line needs when nobody
+// prints it.
+struct ItemValue {
+  int itemErrorFlag = 1;  // 0 the item is in use; 1 it is missing or free
+  double cost = 0;        // 0 when missing
+};
+
 // Where the roll-up finds a catalogue record by its item number. A number that is not valid for
 // the capacities, a record that carries another number and a free record are all missing
 // (itemErrorFlag 1).
@@ -36,10 +51,19 @@ class CatalogueReader {
   virtual FoundItem<IngredientRecord> ingredient(std::string_view number) = 0;
   virtual FoundItem<BasicRecord> basic(std::string_view number) = 0;
   virtual FoundItem<BasicRecord> superbasic(std::string_view number) = 0;
+
+  // An item's value, computed from the records above: the ingredient's rounded analysis price,
+  // the básico's or superbásico's sum of its components (marking a searched number inside one in
+  // use). These are the definition; a reader that remembers values gives the same bits.
+  virtual ItemValue ingredientValue(std::string_view number);
+  virtual ItemValue basicValue(std::string_view number, SearchMark* mark);
+  virtual ItemValue superbasicValue(std::string_view number, SearchMark* mark);
 };
 
 // The program's open files #1 (ingredients), #3 (básicos) and #7 (superbásicos), every record
-// read again at each look-up, so that what another program wrote meanwhile counts.
+// read again at each look-up, so that what another program wrote meanwhile counts: the plain
+// path, which defines what every faster reader must give (catalogue_cache.h is the one the
+// programs use).
 class OpenCatalogueFiles final : public CatalogueReader {
  public:
   OpenCatalogueFiles(Program& p, const CapacityTable& capacities)
@@ -60,14 +84,6 @@ struct CostRates {
   float indirectPct = 0;  // IDD on the direct cost
 };
 CostRates sessionCostRates(const CostingFrame& frame);
-
-// The usage reports look for one item number in every recipe's tree. The roll-up only ever sets
-// the mark; the caller clears it before each recipe. A blank number finds nothing, as every
-// component list ends at its first blank slot.
-struct SearchMark {
-  std::string searchedNumber;
-  int containsSearched = 0;
-};
 
 // One item as a line shows it.
 struct ItemCost {
@@ -156,6 +172,11 @@ SectionCost costSectionLines(CatalogueReader& reader, const RecipeRecord& recipe
 SectionCost costSectionLinesPlain(CatalogueReader& reader, const RecipeRecord& recipe,
                                   RecipeSection section);
 
+// The same total and flag with no line kept: nothing is allocated per line, for the callers that
+// print no component line (the cost lists, the exports, the price updates, the cost boxes).
+SectionCost costSectionTotal(CatalogueReader& reader, const RecipeRecord& recipe,
+                             RecipeSection section);
+
 // The labour step on the labour grid's total: with lines, the supervision (without "*") and tool
 // use of T unless both percentages are 0; with "*" and a supervision percentage, that percentage
 // of the raw-material cost, even with no labour line.
@@ -167,5 +188,10 @@ RecipeCost computeRecipeCost(CatalogueReader& reader, const CostRates& rates,
                              const RecipeRecord& recipe, SearchMark& mark);
 RecipeCost computeRecipeCost(CatalogueReader& reader, const CostRates& rates,
                              const RecipeRecord& recipe);
+// The same figures, bit for bit, with the three grids' line lists left empty.
+RecipeCost computeRecipeTotals(CatalogueReader& reader, const CostRates& rates,
+                               const RecipeRecord& recipe, SearchMark& mark);
+RecipeCost computeRecipeTotals(CatalogueReader& reader, const CostRates& rates,
+                               const RecipeRecord& recipe);
 
 }  // namespace costos

@@ -24,7 +24,7 @@ int countedLines(const SectionCost& section) {
 RecipeCostBreakdown computeRecipeCost(CatalogueReader& reader, const CostRates& rates,
                                       const RecipeRecord& recipe, float mandoPct) {
   RecipeCostBreakdown cost;
-  SectionCost raw = costSectionLinesPlain(reader, recipe, RecipeSection::rawMaterial);
+  SectionCost raw = costSectionTotal(reader, recipe, RecipeSection::rawMaterial);
   if (raw.anyLine) {
     cost.anyCosted = 1;
     // IVA × T first, then divided by 100: this order is the editor's own.
@@ -34,7 +34,7 @@ RecipeCostBreakdown computeRecipeCost(CatalogueReader& reader, const CostRates& 
     cost.rawTotal = cost.rawSubtotal + cost.vatAmount;
   }
 
-  SectionCost labourLines = costSectionLinesPlain(reader, recipe, RecipeSection::labour);
+  SectionCost labourLines = costSectionTotal(reader, recipe, RecipeSection::labour);
   if (labourLines.anyLine) cost.anyCosted = 1;
   LabourCost labour = labourSectionCost(labourLines, mandoPct, rates.toolUsePct,
                                         supervisesMaterial(recipe), cost.rawTotal);
@@ -44,7 +44,7 @@ RecipeCostBreakdown computeRecipeCost(CatalogueReader& reader, const CostRates& 
   cost.mandoOnRawAmount = labour.supervisionOnMaterial;
   cost.labourTotal = labour.labourCost;
 
-  SectionCost equipment = costSectionLinesPlain(reader, recipe, RecipeSection::equipment);
+  SectionCost equipment = costSectionTotal(reader, recipe, RecipeSection::equipment);
   if (equipment.anyLine) cost.anyCosted = 1;
   cost.equipmentTotal = equipment.total;
 

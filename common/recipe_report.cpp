@@ -6,6 +6,7 @@
 #include "basic/number_format.h"
 #include "basic/text.h"
 #include "common/boxes.h"
+#include "common/catalogue_cache.h"
 #include "common/item_numbers.h"
 #include "common/messages.h"
 #include "common/roundings.h"
@@ -368,8 +369,8 @@ void costRecipe(RecipeReportRun& r) {
 double recipeUnitCost(RecipeReportRun& r) {
   ReportRecipe& recipe = r.recipe;
   if (r.frame.calculateCost == "NO") return recipe.record.unitCost();
-  OpenCatalogueFiles catalogue(r.p, r.frame.capacities);
-  recipe.cost = computeRecipeCost(catalogue, sessionCostRates(r.frame), recipe.record);
+  CachedCatalogueFiles catalogue(r.p, r.frame.capacities);
+  recipe.cost = computeRecipeTotals(catalogue, sessionCostRates(r.frame), recipe.record);
   return recipe.cost.unitCost;
 }
 

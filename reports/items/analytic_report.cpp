@@ -1,4 +1,5 @@
 #include "basic/number_format.h"
+#include "common/catalogue_cache.h"
 #include "common/roundings.h"
 #include "platform/printer.h"
 #include "reports/items/analytic_reports.h"
@@ -22,7 +23,7 @@ void printAnalyticItemLine(ItemReportRun& run, const BasicRecord& item) {
 
 bool printAnalyticItem(ItemReportRun& run, const BasicRecord& item) {
   printAnalyticItemLine(run, item);
-  OpenCatalogueFiles reader(run.p, run.frame.capacities);
+  CachedCatalogueFiles reader(run.p, run.frame.capacities);
   double directCost = 0;
   bool anyLine = false;
   for (const ComponentLine& c :

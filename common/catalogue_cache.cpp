@@ -1,0 +1,188 @@
+#include "common/catalogue_cache.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/program.h"
+#include "platform/record_cache.h"
+
+namespace costos {
+
+// A file's records beyond this many are looked up the plain way: a table of entries for them
+// would cost more memory than the file is worth.
+constexpr long kMostDecodedRecords = 1L << 20;
+
+struct DecodedIngredient {
+  std::uint64_t epoch = 0;  // the table's epoch when it was read; any other is not read yet
+  std::string number;       // bytes 1-7 as read
+  bool free = false;
+  double price = 0;
+};
+
+struct DecodedComposition {
+  std::uint64_t epoch = 0;
+  std::string number;
+  bool free = false;
+  BasicRecord record{std::string()};
+  std::uint64_t costEpoch = 0;  // the cost's epoch when it was summed
+  double cost = 0;
+};
+
+// One catalogue file as it was decoded: the version of the handle it was read through and its
+// length then, and its records by record number, read as they are first looked up.
+template <class Entry>
+struct DecodedFile {
+  std::optional<FileVersion> version;
+  std::uint64_t epoch = 0;
+  long records = 0;
+  std::vector<Entry> entries;
+
+  Entry& at(long record) {
+    const auto index = static_cast<std::size_t>(record - 1);
+    if (entries.size() <= index) entries.resize(index + 1);
+    return entries[index];
+  }
+};
+
+// What the run keeps: the three files' decoded records and the compositions' costs, each cost
+// under the epoch of the files and capacities it was summed with.
+struct CatalogueMemory : RecordCache::Derived {
+  std::uint64_t epochs = 0;
+  // Moves whenever a reader made what is kept belong to other files or capacities: every other
+  // reader then checks its own files again.
+  std::uint64_t resets = 0;
+  CapacityTable capacities;
+  std::uint64_t basicCostEpoch = 0;
+  std::uint64_t superbasicCostEpoch = 0;
+  DecodedFile<DecodedIngredient> ingredients;
+  DecodedFile<DecodedComposition> basics;
+  DecodedFile<DecodedComposition> superbasics;
+};
+
+CachedCatalogueFiles::CachedCatalogueFiles(Program& p, const CapacityTable& capacities)
+    : p_(p), capacities_(capacities), memory_(p.machine.records.derived<CatalogueMemory>()) {
+  seenChanges_ = p.machine.records.changes() - 1;
+}
+
+FoundItem<IngredientRecord> CachedCatalogueFiles::ingredient(std::string_view number) {
+  return getIngredientByNumber(p_, capacities_, number);
+}
+
+FoundItem<BasicRecord> CachedCatalogueFiles::basic(std::string_view number) {
+  return getBasicByNumber(p_, capacities_, number);
+}
+
+FoundItem<BasicRecord> CachedCatalogueFiles::superbasic(std::string_view number) {
+  return getSuperbasicByNumber(p_, capacities_, number);
+}
+
+template <class Table>
+void CachedCatalogueFiles::checkTable(Table& table, int fileNumber, bool& usable) {
+  const std::optional<FileVersion> version = openFileVersion(p_, fileNumber);
+  usable = version.has_value();
+  if (table.version == version) return;
+  table.version = version;
+  table.epoch = ++memory_.epochs;
+  table.records = version ? recordCount(p_, fileNumber) : 0;
+  ++memory_.resets;
+}
+
+void CachedCatalogueFiles::bringUpToDate() {
+  const std::uint64_t changes = p_.machine.records.changes();
+  if (changes == seenChanges_ && memory_.resets == seenResets_ &&
+      memory_.capacities == capacities_) {
+    return;
+  }
+  const std::uint64_t resetsBefore = memory_.resets;
+  const std::uint64_t ingredientsEpoch = memory_.ingredients.epoch;
+  const std::uint64_t basicsEpoch = memory_.basics.epoch;
+  checkTable(memory_.ingredients, kIngredientFileNumber, ingredientsUsable_);
+  checkTable(memory_.basics, kBasicFileNumber, basicsUsable_);
+  checkTable(memory_.superbasics, kSuperBasicFileNumber, superbasicsUsable_);
+  const bool otherCapacities = !(memory_.capacities == capacities_);
+  if (otherCapacities) {
+    memory_.capacities = capacities_;
+    ++memory_.resets;
+  }
+  // A básico's cost comes from the ingredient file too, a superbásico's from all three.
+  if (otherCapacities || memory_.ingredients.epoch != ingredientsEpoch ||
+      memory_.basics.epoch != basicsEpoch) {
+    memory_.basicCostEpoch = ++memory_.epochs;
+  }
+  if (memory_.resets != resetsBefore) memory_.superbasicCostEpoch = ++memory_.epochs;
+  seenChanges_ = changes;
+  seenResets_ = memory_.resets;
+}
+
+ItemValue CachedCatalogueFiles::ingredientValue(std::string_view number) {
+  bringUpToDate();
+  if (!ingredientsUsable_) return CatalogueReader::ingredientValue(number);
+  const long record =
+      recordOfValidNumber(capacities_, number, item_kind::kRawMaterial, item_kind::kEquipment);
+  DecodedFile<DecodedIngredient>& table = memory_.ingredients;
+  // A record past the end of the file reads as zero bytes: no item.
+  if (record == 0 || record > table.records) return {};
+  if (record > kMostDecodedRecords) return CatalogueReader::ingredientValue(number);
+  DecodedIngredient& entry = table.at(record);
+  if (entry.epoch != table.epoch) {
+    const IngredientRecord read(getRecord(p_, kIngredientFileNumber, record));
+    entry = {table.epoch, read.itemNumber(), read.isFree(), ingredientPrice(read)};
+  }
+  if (entry.free || entry.number != number) return {};
+  return {0, entry.price};
+}
+
+ItemValue CachedCatalogueFiles::compositionValue(std::string_view number, bool superbasic,
+                                                 SearchMark* mark) {
+  bringUpToDate();
+  auto plain = [&] {
+    return superbasic ? CatalogueReader::superbasicValue(number, mark)
+                      : CatalogueReader::basicValue(number, mark);
+  };
+  if (!(superbasic ? superbasicsUsable_ : basicsUsable_)) return plain();
+  const int kind = superbasic ? item_kind::kSuperBasic : item_kind::kBasic;
+  const int fileNumber = superbasic ? kSuperBasicFileNumber : kBasicFileNumber;
+  const long record = recordOfValidNumber(capacities_, number, kind, kind);
+  DecodedFile<DecodedComposition>& table = superbasic ? memory_.superbasics : memory_.basics;
+  if (record == 0 || record > table.records) return {};
+  if (record > kMostDecodedRecords) return plain();
+  DecodedComposition& entry = table.at(record);
+  if (entry.epoch != table.epoch) {
+    BasicRecord read(getRecord(p_, fileNumber, record));
+    entry.epoch = table.epoch;
+    entry.number = read.itemNumber();
+    entry.free = read.isFree();
+    entry.record = std::move(read);
+    entry.costEpoch = 0;
+  }
+  if (entry.free || entry.number != number) return {};
+  // The sums look further items up, in the other tables only: this entry stays where it is.
+  const std::uint64_t costEpoch = superbasic ? memory_.superbasicCostEpoch : memory_.basicCostEpoch;
+  if (entry.costEpoch != costEpoch) {
+    entry.cost = superbasic ? sumSuperbasicComponentsPlain(*this, entry.record)
+                            : sumBasicComponentsPlain(*this, entry.record);
+    entry.costEpoch = costEpoch;
+  }
+  if (mark) {
+    // Only the mark is wanted: the sum gives the cost already kept.
+    if (superbasic) {
+      sumSuperbasicComponents(*this, entry.record, *mark);
+    } else {
+      sumBasicComponents(*this, entry.record, *mark);
+    }
+  }
+  return {0, entry.cost};
+}
+
+ItemValue CachedCatalogueFiles::basicValue(std::string_view number, SearchMark* mark) {
+  return compositionValue(number, false, mark);
+}
+
+ItemValue CachedCatalogueFiles::superbasicValue(std::string_view number, SearchMark* mark) {
+  return compositionValue(number, true, mark);
+}
+
+}  // namespace costos

@@ -1,0 +1,55 @@
+#pragma once
+// The roll-up's look-ups through the program's open catalogue files, with what is decoded and
+// computed from them kept for the whole run: each ingredient's rounded analysis price, each
+// básico's and superbásico's record and cost, decoded or summed once after every change of the
+// files they come from, and shared by every program of the run.
+//
+//   CachedCatalogueFiles catalogue(p, frame.capacities);
+//   RecipeCost cost = computeRecipeTotals(catalogue, rates, recipe);
+//
+// The promise: every value is the one OpenCatalogueFiles (the plain path, which reads every
+// record again at each look-up) gives at that moment, bit for bit. What is kept is keyed by the
+// identity and generation of the file it came from (platform/record_cache.h), so a write by any
+// program of the run, a rename, a replace or an enlargement is seen by the next look-up with no
+// step of the caller's; a básico's cost also keeps the ingredient file's version, a
+// superbásico's the básico file's as well, and both the capacities they were found with.
+#include <string_view>
+
+#include "common/recipe_cost.h"
+
+namespace costos {
+
+struct CatalogueMemory;
+
+class CachedCatalogueFiles final : public CatalogueReader {
+ public:
+  CachedCatalogueFiles(Program& p, const CapacityTable& capacities);
+
+  // The records themselves, through the runtime (and so through its cache of bytes).
+  FoundItem<IngredientRecord> ingredient(std::string_view number) override;
+  FoundItem<BasicRecord> basic(std::string_view number) override;
+  FoundItem<BasicRecord> superbasic(std::string_view number) override;
+
+  ItemValue ingredientValue(std::string_view number) override;
+  ItemValue basicValue(std::string_view number, SearchMark* mark) override;
+  ItemValue superbasicValue(std::string_view number, SearchMark* mark) override;
+
+ private:
+  // Checks, when anything changed since the last look-up, that what is kept belongs to the files
+  // open now; forgets what does not.
+  void bringUpToDate();
+  template <class Table>
+  void checkTable(Table& table, int fileNumber, bool& usable);
+  ItemValue compositionValue(std::string_view number, bool superbasic, SearchMark* mark);
+
+  Program& p_;
+  const CapacityTable& capacities_;
+  CatalogueMemory& memory_;
+  std::uint64_t seenChanges_ = 0;
+  std::uint64_t seenResets_ = 0;
+  bool ingredientsUsable_ = false;
+  bool basicsUsable_ = false;
+  bool superbasicsUsable_ = false;
+};
+
+}  // namespace costos
