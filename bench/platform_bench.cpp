@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "bench/bench_company.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/runner.h"
+#include "tests/support/bench_company.h"
 #include "tests/support/scripted_run.h"
 
 namespace costos {

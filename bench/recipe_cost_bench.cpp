@@ -1,5 +1,6 @@
-// The recipe cost roll-up of a large company, reading every record through the runtime's random
-// files as the reports do, against the same arithmetic over the same records held in memory.
+// The plain recipe cost roll-up of a large company (every record read again at each look-up)
+// through the runtime's random files, against the same arithmetic over the same records held in
+// memory.
 //
 // The company is the benchmarks' company (bench_company.h); one roll-up reads about 450 records.
 #include <benchmark/benchmark.h>
@@ -10,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "bench/bench_company.h"
 #include "common/program_frame.h"
 #include "common/recipe_cost.h"
 #include "datafiles/session_params.h"
 #include "platform/dos_paths.h"
 #include "platform/files.h"
 #include "platform/runner.h"
+#include "tests/support/bench_company.h"
 #include "tests/support/scripted_run.h"
 
 namespace costos {
@@ -44,9 +45,10 @@ struct BenchCompany {
   long records(int file) { return recordCount(p, file); }
 };
 
-// Every recipe through the runtime: the recipe record and each of its components read from the
-// open files at each look-up.
-void BM_RollUpThroughFiles(benchmark::State& state) {
+// Every recipe through the runtime the plain way, as the roll-up was before its values were kept:
+// the recipe record and each of its components read from the open files at each look-up, every
+// line with its texts (the fast path is BM_RollUpThroughFiles, cost_floor_bench.cpp).
+void BM_RollUpPlainThroughFiles(benchmark::State& state) {
   BenchCompany company;
   OpenCatalogueFiles files(company.p, company.frame.capacities);
   CostRates rates = sessionCostRates(company.frame);
@@ -62,7 +64,7 @@ void BM_RollUpThroughFiles(benchmark::State& state) {
   }
   state.counters["recipes"] = static_cast<double>(recipes);
 }
-BENCHMARK(BM_RollUpThroughFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RollUpPlainThroughFiles)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The same arithmetic over the same records, read once beforehand.
 void BM_RollUpInMemory(benchmark::State& state) {

@@ -1,9 +1,9 @@
-// UNITCOST over the whole range of the roll-up benchmark's company (10,000 recipes, each with
-// ingredient, básico and superbásico lines), printed to the spool and every unit cost written
-// back, against the roll-up alone over the same records held in memory; COSTDETL and RECIPSHT
-// over the same range in the same run.
+// The analytic cost sheet and the recipe sheets over the whole range of the benchmark company
+// (10,000 recipes, each with ingredient, básico and superbásico lines), printed to the spool, and
+// the plain roll-up alone over the same records held in memory: the figures to set beside UNITCOST
+// over the whole range (BM_UnitCostReportWholeRange, cost_floor_bench.cpp).
 //
-// Each report is timed as a whole program run: the request screen's four answers and the printer
+// Each report is timed as a whole program run: the request screen's answers and the printer
 // answer cost nothing beside the walk, so the figure is the walk from the printer answer to the
 // done message.
 #include <benchmark/benchmark.h>
@@ -15,13 +15,13 @@
 #include <vector>
 
 #include "app/programs.h"
-#include "bench/bench_company.h"
 #include "common/item_numbers.h"
 #include "common/program_frame.h"
 #include "common/recipe_cost.h"
 #include "datafiles/session_params.h"
 #include "platform/files.h"
 #include "platform/program.h"
+#include "tests/support/bench_company.h"
 #include "tests/support/scripted_run.h"
 
 namespace costos {
@@ -35,22 +35,8 @@ void generateCompany(testing::ScriptedMachine& m) {
   bench::writeBenchCompany(p);
 }
 
-// Desde, Hasta, Grupo and Margen left empty, "1" in the printer box, Esc on "Desde" again.
-constexpr const char* kWholeRangeKeys = "{Enter}{Enter}{Enter}{Enter}1{Esc}";
-
-void BM_UnitCostReportWholeRange(benchmark::State& state) {
-  testing::ScriptedMachine m;
-  generateCompany(m);
-  for (auto _ : state) {
-    testing::RunOutcome run = m.run("UNITCOST", kWholeRangeKeys);
-    if (run.keysExhausted) state.SkipWithError("the report asked for more keys");
-  }
-  state.counters["recipes"] = 10000;
-}
-BENCHMARK(BM_UnitCostReportWholeRange)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-// The analytic cost sheet and the recipe sheets over the same range, against the unit-cost list:
-// each prints every component line, and the recipe sheets a preparation block per recipe.
+// The analytic cost sheet and the recipe sheets: each prints every component line, and the
+// recipe sheets a preparation block per recipe.
 // Desde, Hasta and Grupo left empty (no margin), "1" in the printer box, Esc on "Desde" again.
 constexpr const char* kWholeRangeNoMarginKeys = "{Enter}{Enter}{Enter}1{Esc}";
 

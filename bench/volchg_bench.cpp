@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "app/programs.h"
-#include "bench/bench_company.h"
 #include "common/item_numbers.h"
 #include "datafiles/basic_record.h"
 #include "datafiles/catalogue_slots.h"
@@ -22,6 +21,7 @@
 #include "datafiles/session_params.h"
 #include "platform/files.h"
 #include "platform/program.h"
+#include "tests/support/bench_company.h"
 #include "tests/support/scripted_run.h"
 
 namespace costos {

@@ -1,6 +1,8 @@
 #include "common/catalogue_cache.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,19 +17,31 @@ namespace costos {
 // would cost more memory than the file is worth.
 constexpr long kMostDecodedRecords = 1L << 20;
 
+// Seven characters of an item number as one value, to compare a record's own number with the
+// number looked up at the cost of one comparison.
+std::uint64_t numberKey(std::string_view number) {
+  if (number.size() != 7) return 0;
+  // Bytes 0-3 and 3-6 as two words, byte 3 in both: the seven bytes in order, read as a whole.
+  std::uint32_t low = 0;
+  std::uint32_t high = 0;
+  std::memcpy(&low, number.data(), sizeof low);
+  std::memcpy(&high, number.data() + 3, sizeof high);
+  return std::uint64_t{low} | std::uint64_t{high} << 24;
+}
+
 struct DecodedIngredient {
-  std::uint64_t epoch = 0;  // the table's epoch when it was read; any other is not read yet
-  std::string number;       // bytes 1-7 as read
-  bool free = false;
+  std::uint64_t number = 0;  // bytes 1-7 as read
   double price = 0;
+  std::uint32_t epoch = 0;  // the table's epoch when it was read; any other is not read yet
+  bool free = false;
 };
 
 struct DecodedComposition {
-  std::uint64_t epoch = 0;
-  std::string number;
+  std::uint32_t epoch = 0;
+  std::uint64_t number = 0;
   bool free = false;
   BasicRecord record{std::string()};
-  std::uint64_t costEpoch = 0;  // the cost's epoch when it was summed
+  std::uint32_t costEpoch = 0;  // the cost's epoch when it was summed
   double cost = 0;
 };
 
@@ -36,7 +50,7 @@ struct DecodedComposition {
 template <class Entry>
 struct DecodedFile {
   std::optional<FileVersion> version;
-  std::uint64_t epoch = 0;
+  std::uint32_t epoch = 0;
   long records = 0;
   std::vector<Entry> entries;
 
@@ -50,17 +64,29 @@ struct DecodedFile {
 // What the run keeps: the three files' decoded records and the compositions' costs, each cost
 // under the epoch of the files and capacities it was summed with.
 struct CatalogueMemory : RecordCache::Derived {
-  std::uint64_t epochs = 0;
+  // Epochs are counted for the run; four thousand million changes of the catalogue files are
+  // more than a run makes.
+  std::uint32_t epochs = 0;
   // Moves whenever a reader made what is kept belong to other files or capacities: every other
   // reader then checks its own files again.
   std::uint64_t resets = 0;
   CapacityTable capacities;
-  std::uint64_t basicCostEpoch = 0;
-  std::uint64_t superbasicCostEpoch = 0;
+  std::uint32_t basicCostEpoch = 0;
+  std::uint32_t superbasicCostEpoch = 0;
   DecodedFile<DecodedIngredient> ingredients;
   DecodedFile<DecodedComposition> basics;
   DecodedFile<DecodedComposition> superbasics;
 };
+
+namespace {
+
+// Whether a walk inside a composition could still set the mark: the roll-up only ever sets it,
+// and a stored number is seven characters.
+bool canMark(const SearchMark* mark) {
+  return mark && mark->containsSearched == 0 && mark->searchedNumber.size() == 7;
+}
+
+}  // namespace
 
 CachedCatalogueFiles::CachedCatalogueFiles(Program& p, const CapacityTable& capacities)
     : p_(p), capacities_(capacities), memory_(p.machine.records.derived<CatalogueMemory>()) {
@@ -91,14 +117,15 @@ void CachedCatalogueFiles::checkTable(Table& table, int fileNumber, bool& usable
 }
 
 void CachedCatalogueFiles::bringUpToDate() {
+  if (p_.machine.records.changes() == seenChanges_ && memory_.resets == seenResets_) return;
+  checkFiles();
+}
+
+void CachedCatalogueFiles::checkFiles() {
   const std::uint64_t changes = p_.machine.records.changes();
-  if (changes == seenChanges_ && memory_.resets == seenResets_ &&
-      memory_.capacities == capacities_) {
-    return;
-  }
   const std::uint64_t resetsBefore = memory_.resets;
-  const std::uint64_t ingredientsEpoch = memory_.ingredients.epoch;
-  const std::uint64_t basicsEpoch = memory_.basics.epoch;
+  const std::uint32_t ingredientsEpoch = memory_.ingredients.epoch;
+  const std::uint32_t basicsEpoch = memory_.basics.epoch;
   checkTable(memory_.ingredients, kIngredientFileNumber, ingredientsUsable_);
   checkTable(memory_.basics, kBasicFileNumber, basicsUsable_);
   checkTable(memory_.superbasics, kSuperBasicFileNumber, superbasicsUsable_);
@@ -129,9 +156,10 @@ ItemValue CachedCatalogueFiles::ingredientValue(std::string_view number) {
   DecodedIngredient& entry = table.at(record);
   if (entry.epoch != table.epoch) {
     const IngredientRecord read(getRecord(p_, kIngredientFileNumber, record));
-    entry = {table.epoch, read.itemNumber(), read.isFree(), ingredientPrice(read)};
+    entry = {numberKey(read.itemNumber()), ingredientPrice(read), table.epoch, read.isFree()};
   }
-  if (entry.free || entry.number != number) return {};
+  // A valid number is seven digits: the key holds all of it.
+  if (entry.free || entry.number != numberKey(number)) return {};
   return {0, entry.price};
 }
 
@@ -153,20 +181,20 @@ ItemValue CachedCatalogueFiles::compositionValue(std::string_view number, bool s
   if (entry.epoch != table.epoch) {
     BasicRecord read(getRecord(p_, fileNumber, record));
     entry.epoch = table.epoch;
-    entry.number = read.itemNumber();
+    entry.number = numberKey(read.itemNumber());
     entry.free = read.isFree();
     entry.record = std::move(read);
     entry.costEpoch = 0;
   }
-  if (entry.free || entry.number != number) return {};
+  if (entry.free || entry.number != numberKey(number)) return {};
   // The sums look further items up, in the other tables only: this entry stays where it is.
-  const std::uint64_t costEpoch = superbasic ? memory_.superbasicCostEpoch : memory_.basicCostEpoch;
+  const std::uint32_t costEpoch = superbasic ? memory_.superbasicCostEpoch : memory_.basicCostEpoch;
   if (entry.costEpoch != costEpoch) {
     entry.cost = superbasic ? sumSuperbasicComponentsPlain(*this, entry.record)
                             : sumBasicComponentsPlain(*this, entry.record);
     entry.costEpoch = costEpoch;
   }
-  if (mark) {
+  if (canMark(mark)) {
     // Only the mark is wanted: the sum gives the cost already kept.
     if (superbasic) {
       sumSuperbasicComponents(*this, entry.record, *mark);

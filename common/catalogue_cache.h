@@ -12,7 +12,9 @@
 // identity and generation of the file it came from (platform/record_cache.h), so a write by any
 // program of the run, a rename, a replace or an enlargement is seen by the next look-up with no
 // step of the caller's; a básico's cost also keeps the ingredient file's version, a
-// superbásico's the básico file's as well, and both the capacities they were found with.
+// superbásico's the básico file's as well, and both the capacities they were found with (the
+// capacities are compared with the kept ones at the reader's first look-up and after any file is
+// opened, closed or written: a company's capacities change only with its files).
 #include <string_view>
 
 #include "common/recipe_cost.h"
@@ -35,9 +37,10 @@ class CachedCatalogueFiles final : public CatalogueReader {
   ItemValue superbasicValue(std::string_view number, SearchMark* mark) override;
 
  private:
-  // Checks, when anything changed since the last look-up, that what is kept belongs to the files
-  // open now; forgets what does not.
+  // Checks, when any file was opened, closed or written since the last look-up, that what is
+  // kept belongs to the files open now and to the capacities; forgets what does not.
   void bringUpToDate();
+  void checkFiles();
   template <class Table>
   void checkTable(Table& table, int fileNumber, bool& usable);
   ItemValue compositionValue(std::string_view number, bool superbasic, SearchMark* mark);

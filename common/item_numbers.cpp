@@ -26,27 +26,9 @@ long blockBase(const CapacityTable& capacities, int kind) {
   return base;
 }
 
-// A number of one of the kinds first..last whose category and item lie within its kind's
-// capacities; and, for a stacked kind, whose blocks below are laid out with no negative count,
-// so that the record it gives lies inside its own block.
-std::optional<ItemNumber> validNumber(const CapacityTable& capacities, std::string_view text,
-                                      int first, int last) {
-  std::optional<ItemNumber> n = parseItemNumber(text);
-  if (!n || n->kind < first || n->kind > last) return std::nullopt;
-  if (n->category < 1 || n->category > capacities.categories(n->kind)) return std::nullopt;
-  if (n->item < 1 || n->item > capacities.itemsPerCategory(n->kind)) return std::nullopt;
-  for (int below = item_kind::kRawMaterial; below < n->kind && n->kind <= item_kind::kEquipment;
-       ++below) {
-    if (capacities.categories(below) < 0 || capacities.itemsPerCategory(below) < 0) {
-      return std::nullopt;
-    }
-  }
-  return n;
-}
-
 int checkNumber(Program& p, const CapacityTable& capacities, std::string_view text, int first,
                 int last) {
-  if (validNumber(capacities, text, first, last)) return 0;
+  if (recordOfValidNumber(capacities, text, first, last) != 0) return 0;
   bell(p);
   return 1;
 }
@@ -55,11 +37,12 @@ template <class Record>
 FoundItem<Record> lookUp(Program& p, const CapacityTable& capacities, std::string_view text,
                          int first, int last, int file) {
   FoundItem<Record> found;
-  std::optional<ItemNumber> n = validNumber(capacities, text, first, last);
-  if (!n) return found;
-  found.recordNumber = recordNumberOf(capacities, *n);
+  const long record = recordOfValidNumber(capacities, text, first, last);
+  if (record == 0) return found;
+  found.recordNumber = record;
   found.record = Record(getRecord(p, file, found.recordNumber));
-  bool inUse = !found.record.isFree() && found.record.itemNumber() == n->text();
+  // A valid number is seven digits: its own text.
+  bool inUse = !found.record.isFree() && found.record.itemNumber() == text;
   found.itemErrorFlag = inUse ? 0 : 1;
   return found;
 }
@@ -85,12 +68,6 @@ std::optional<ItemNumber> parseItemNumber(std::string_view text) {
 
 std::string displayItemNumber(std::string_view number) {
   return midText(number, 1, 1) + "-" + midText(number, 2, 2) + "-" + midText(number, 4, 4);
-}
-
-long recordOfValidNumber(const CapacityTable& capacities, std::string_view number, int firstKind,
-                         int lastKind) {
-  std::optional<ItemNumber> n = validNumber(capacities, number, firstKind, lastKind);
-  return n ? recordNumberOf(capacities, *n) : 0;
 }
 
 long recordNumberOf(const CapacityTable& capacities, const ItemNumber& number) {

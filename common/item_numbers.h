@@ -47,9 +47,35 @@ bool carriesOwnNumber(const CapacityTable& capacities, DataFile file, long recor
                       std::string_view storedNumber);
 
 // The record of a number of the kinds firstKind..lastKind whose category and item lie within the
-// capacities (the look-ups' first step); 0 for any other text.
-long recordOfValidNumber(const CapacityTable& capacities, std::string_view number, int firstKind,
-                         int lastKind);
+// capacities (the look-ups' first step); 0 for any other text: a number of one of the kinds whose
+// category and item lie within its kind's capacities; and, for a stacked kind, whose blocks below
+// are laid out with no negative count, so that the record it gives lies inside its own block.
+// Inline, as every look-up of a catalogue begins here and reads the seven digits once, in place.
+inline long recordOfValidNumber(const CapacityTable& capacities, std::string_view number,
+                                int firstKind, int lastKind) {
+  if (number.size() != 7) return 0;
+  int digit[7];
+  for (std::size_t i = 0; i < 7; ++i) {
+    const int d = number[i] - '0';
+    if (d < 0 || d > 9) return 0;
+    digit[i] = d;
+  }
+  const int kind = digit[0];
+  if (kind < firstKind || kind > lastKind) return 0;
+  const int category = digit[1] * 10 + digit[2];
+  const int item = ((digit[3] * 10 + digit[4]) * 10 + digit[5]) * 10 + digit[6];
+  const int items = capacities.itemsPerCategory(kind);
+  if (category < 1 || category > capacities.categories(kind)) return 0;
+  if (item < 1 || item > items) return 0;
+  long base = 0;
+  if (kind <= item_kind::kEquipment) {
+    for (int below = item_kind::kRawMaterial; below < kind; ++below) {
+      if (capacities.categories(below) < 0 || capacities.itemsPerCategory(below) < 0) return 0;
+      base += capacities.records(below);
+    }
+  }
+  return long{category - 1} * items + item + base;
+}
 
 // The checks of a number typed in a form: the item error flag, 0 when the number is seven
 // digits of the routine's kind with its category and item within the kind's capacities, else

@@ -11,7 +11,7 @@ constexpr std::string_view kMissingDescription = "NO EXISTE";
 constexpr std::string_view kMissingUnit = "    ";
 
 // Plain variants pass no mark: nothing is compared.
-void compareWithSearched(SearchMark* mark, const std::string& number) {
+void compareWithSearched(SearchMark* mark, std::string_view number) {
   if (mark && number == mark->searchedNumber) mark->containsSearched = 1;
 }
 
@@ -29,7 +29,7 @@ struct SlotValues {
   double price = 0;
 };
 
-SlotValues slotValues(const ComponentSlot& slot, const ItemValue& item) {
+SlotValues slotValues(const ComponentSlotView& slot, const ItemValue& item) {
   if (item.itemErrorFlag != 0) return {};
   return {static_cast<double>(slot.quantity), item.cost};
 }
@@ -43,10 +43,10 @@ double addSlot(double sum, const SlotValues& v) {
 double sumBasic(CatalogueReader& reader, const BasicRecord& basic, SearchMark* mark) {
   double cost = 0;
   for (int s = 1; s <= BasicRecord::kComponentSlots; ++s) {
-    ComponentSlot slot = basic.component(s);
+    const ComponentSlotView slot = basic.componentView(s);
     if (slot.empty()) break;
-    cost = addSlot(cost, slotValues(slot, reader.ingredientValue(slot.number)));
-    compareWithSearched(mark, slot.number);
+    cost = addSlot(cost, slotValues(slot, reader.ingredientValue(slot.number())));
+    compareWithSearched(mark, slot.number());
   }
   return cost;
 }
@@ -54,12 +54,13 @@ double sumBasic(CatalogueReader& reader, const BasicRecord& basic, SearchMark* m
 double sumSuperbasic(CatalogueReader& reader, const BasicRecord& superbasic, SearchMark* mark) {
   double cost = 0;
   for (int s = 1; s <= BasicRecord::kComponentSlots; ++s) {
-    ComponentSlot slot = superbasic.component(s);
+    const ComponentSlotView slot = superbasic.componentView(s);
     if (slot.empty()) break;
-    ItemValue item = slot.number[0] == '4' ? reader.basicValue(slot.number, mark)
-                                           : reader.ingredientValue(slot.number);
+    const std::string_view number = slot.number();
+    ItemValue item =
+        number[0] == '4' ? reader.basicValue(number, mark) : reader.ingredientValue(number);
     cost = addSlot(cost, slotValues(slot, item));
-    compareWithSearched(mark, slot.number);
+    compareWithSearched(mark, number);
   }
   return cost;
 }
@@ -95,16 +96,16 @@ ItemCost superbasicLine(CatalogueReader& reader, std::string_view number, Search
   });
 }
 
-ComponentSlot sectionLine(const RecipeRecord& recipe, RecipeSection section, int line) {
+ComponentSlotView sectionLine(const RecipeRecord& recipe, RecipeSection section, int line) {
   switch (section) {
     case RecipeSection::rawMaterial:
-      return recipe.rawMaterialLine(line);
+      return recipe.rawMaterialLineView(line);
     case RecipeSection::labour:
-      return recipe.labourLine(line);
+      return recipe.labourLineView(line);
     case RecipeSection::equipment:
       break;
   }
-  return recipe.equipmentLine(line);
+  return recipe.equipmentLineView(line);
 }
 
 // A grid line's item by the first digit of its number, with the texts a printed line shows.
@@ -132,16 +133,17 @@ SectionCost sectionLines(CatalogueReader& reader, const RecipeRecord& recipe, Re
                          SearchMark* mark) {
   SectionCost result;
   for (int line = 1; line <= RecipeRecord::kLineSlots; ++line) {
-    ComponentSlot slot = sectionLine(recipe, section, line);
+    const ComponentSlotView slot = sectionLine(recipe, section, line);
     if (slot.empty()) break;
+    const std::string_view number = slot.number();
     CostedLine costed;
     ItemValue value;
     if constexpr (kPrinted) {
-      costed.number = slot.number;
-      costed.item = printedLineItem(reader, slot.number, mark);
+      costed.number = number;
+      costed.item = printedLineItem(reader, number, mark);
       value = {costed.item.itemErrorFlag, costed.item.cost};
     } else {
-      value = lineItemValue(reader, slot.number, mark);
+      value = lineItemValue(reader, number, mark);
     }
     if (value.itemErrorFlag == 0) costed.quantity = slot.quantity;
     if (section == RecipeSection::rawMaterial) costed.wastePct = recipe.wastePct(line);
@@ -153,7 +155,7 @@ SectionCost sectionLines(CatalogueReader& reader, const RecipeRecord& recipe, Re
       result.anyLine = 1;
       result.total = roundedTo4(result.total) + roundedTo4(costed.lineCost);
     }
-    compareWithSearched(mark, slot.number);
+    compareWithSearched(mark, number);
     if constexpr (kPrinted) result.lines.push_back(std::move(costed));
   }
   return result;

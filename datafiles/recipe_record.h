@@ -48,6 +48,14 @@ struct RecipeRecord : CatalogueRecord<673, 192> {
   void setEquipmentLine(int line, const ComponentSlot& c) {
     setComponentAt(raw, slot(425, line), c);
   }
+  // The same lines read without a string.
+  ComponentSlotView rawMaterialLineView(int line) const {
+    return componentViewAt(raw, slot(205, line));
+  }
+  ComponentSlotView labourLineView(int line) const { return componentViewAt(raw, slot(315, line)); }
+  ComponentSlotView equipmentLineView(int line) const {
+    return componentViewAt(raw, slot(425, line));
+  }
   // Each grid up to its first empty line.
   std::vector<ComponentSlot> rawMaterialLines() const {
     return componentList(raw, 205, kLineSlots);

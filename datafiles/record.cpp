@@ -26,6 +26,15 @@ void store(std::string& bytes, int position, T value) {
 // A field that reaches past the record reads as blanks there and is written only where it
 // lies inside the record: a wrong position never grows or breaks a record.
 std::string RecordBytes::text(int position, int length) const {
+  if (position >= 1 && length >= 0 &&
+      static_cast<std::size_t>(position - 1) + static_cast<std::size_t>(length) <= bytes_.size()) {
+    std::string out(bytes_, static_cast<std::size_t>(position - 1),
+                    static_cast<std::size_t>(length));
+    for (char& c : out) {
+      if (c == '\0') c = ' ';
+    }
+    return out;
+  }
   std::string out(length > 0 ? length : 0, ' ');
   for (int i = 0; i < length; ++i) {
     std::size_t at = static_cast<std::size_t>(position - 1 + i);

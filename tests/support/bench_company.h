@@ -1,8 +1,9 @@
 #pragma once
-// The large company the benchmarks cost, print and change: 10,000 recipes of 30 lines (raw
-// material: 4 ingredients, 3 básicos and 3 superbásicos; 10 labour and 10 equipment lines) over
-// 2,000 básicos of 20 ingredients, 1,000 superbásicos of 5 básicos and 15 ingredients, and 5,000
-// ingredients, drawn from one fixed sequence so that every run measures the same company.
+// The large company the benchmarks, and the tests that hold the fast paths to the plain ones,
+// cost, print and change: 10,000 recipes of 30 lines (raw material: 4 ingredients, 3 básicos and
+// 3 superbásicos; 10 labour and 10 equipment lines) over 2,000 básicos of 20 ingredients, 1,000
+// superbásicos of 5 básicos and 15 ingredients, and 5,000 ingredients, drawn from one fixed
+// sequence so that every run measures the same company.
 #include <array>
 #include <cstdint>
 #include <optional>

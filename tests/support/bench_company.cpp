@@ -1,4 +1,4 @@
-#include "bench/bench_company.h"
+#include "tests/support/bench_company.h"
 
 #include "common/item_numbers.h"
 #include "common/program_frame.h"
