@@ -63,12 +63,21 @@ double secondsOf(const std::function<void()>& work) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// The company in "C:\POS" of a machine with the system's programs.
+// The company in "C:\POS" of a machine with the system's programs. Each UNITCOST run starts
+// from the recipe file as generated, with no unit cost stored, so that every run writes every
+// cost back.
 struct Company {
   testing::ScriptedMachine m;
+  std::string recipes;
   Company() {
     Program p{m.machine, "GENERATE", StartedBy::Shell};
     bench::writeBenchCompany(p);
+    recipes = m.readFile(kCatalogueFiles[3]);
+  }
+  // In place, as the runtime writes: the file keeps its blocks.
+  void restoreRecipes() const {
+    std::fstream file(m.host(kCatalogueFiles[3]), std::ios::binary | std::ios::in | std::ios::out);
+    file.write(recipes.data(), static_cast<std::streamsize>(recipes.size()));
   }
 };
 
@@ -408,6 +417,9 @@ BENCHMARK(BM_IoFloor)->Unit(benchmark::kMillisecond)->Iterations(10);
 void BM_UnitCostReportWholeRange(benchmark::State& state) {
   Company company;
   for (auto _ : state) {
+    state.PauseTiming();
+    company.restoreRecipes();
+    state.ResumeTiming();
     if (!runWholeRange(company.m)) state.SkipWithError("the report asked for more keys");
   }
   state.counters["recipes"] = 10000;
@@ -423,10 +435,14 @@ void BM_EditorCostBox(benchmark::State& state) {
 // 0: up to the number prompt; 1: the recipe opened with its cost box.
 BENCHMARK(BM_EditorCostBox)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(20);
 
-// The best of `tries` runs of `work`, in milliseconds.
-double bestOf(int tries, const std::function<void()>& work) {
+// The best of `tries` runs of `work`, each after an untimed `setup`, in milliseconds.
+double bestOf(
+    int tries, const std::function<void()>& work, const std::function<void()>& setup = [] {}) {
   double best = 1e30;
-  for (int i = 0; i < tries; ++i) best = std::min(best, secondsOf(work));
+  for (int i = 0; i < tries; ++i) {
+    setup();
+    best = std::min(best, secondsOf(work));
+  }
   return best * 1000;
 }
 
@@ -447,7 +463,8 @@ void BM_CostFloorRatios(benchmark::State& state) {
     r = bestOf(kTries, [&] { benchmark::DoNotOptimize(bytes.readAll()); });
     b = bestOf(kTries, [&] { benchmark::DoNotOptimize(rollUpThroughFiles(m.machine)); });
     c = bestOf(kTries, [&] { io.run(); });
-    d = bestOf(kTries, [&] { runWholeRange(m); });
+    d = bestOf(
+        kTries, [&] { runWholeRange(m); }, [&] { company.restoreRecipes(); });
     prompt = bestOf(4 * kTries, [&] { runEditor(m, false); });
     box = bestOf(4 * kTries, [&] { runEditor(m, true); });
   }

@@ -50,6 +50,17 @@ FoundItem<Record> lookUp(Program& p, const CapacityTable& capacities, std::strin
 }  // namespace
 
 std::string ItemNumber::text() const {
+  // The walks over a file ask every record's own number: seven digits written in place.
+  if (kind >= 0 && kind <= 9 && category >= 0 && category <= 99 && item >= 0 && item <= 9999) {
+    std::string text(7, '0');
+    text[0] = static_cast<char>('0' + kind);
+    text[1] = static_cast<char>('0' + category / 10);
+    text[2] = static_cast<char>('0' + category % 10);
+    for (int i = 6, rest = item; i >= 3; --i, rest /= 10) {
+      text[static_cast<std::size_t>(i)] = static_cast<char>('0' + rest % 10);
+    }
+    return text;
+  }
   return digits(kind, 1) + digits(category, 2) + digits(item, 4);
 }
 

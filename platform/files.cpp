@@ -224,9 +224,11 @@ void putRecord(Program& p, int number, long record, std::string_view data, Here 
     std::string bytes(data.substr(0, static_cast<std::size_t>(f->recordLength)));
     bytes.resize(static_cast<std::size_t>(f->recordLength), '\0');
     off_t offset = static_cast<off_t>(record - 1) * f->recordLength;
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-      ssize_t n = ::pwrite(f->fd, bytes.data() + done, bytes.size() - done, offset + done);
+    // One write of the bytes that differ from the file's (none when the record is unchanged).
+    const auto [first, last] = p.machine.records.changedPart(f->cache.get(), offset, bytes);
+    std::size_t done = first;
+    while (done < last) {
+      ssize_t n = ::pwrite(f->fd, bytes.data() + done, last - done, offset + done);
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) {
         failure.error = n < 0 ? dosErrorOfErrno(errno) : dos_error::kDiskFull;
@@ -235,7 +237,8 @@ void putRecord(Program& p, int number, long record, std::string_view data, Here 
       }
       done += static_cast<std::size_t>(n);
     }
-    p.machine.records.wrote(f->cache.get(), offset, bytes);
+    p.machine.records.wrote(f->cache.get(), offset + static_cast<off_t>(first),
+                            std::string_view(bytes).substr(first, last - first));
     if (p.machine.afterRecordWrite) p.machine.afterRecordWrite(offset, bytes.size());
     return true;
   });

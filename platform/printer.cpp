@@ -118,50 +118,89 @@ int runPrinterCommand(const std::string& command, const fs::path& spool) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : dos_error::kOutOfPaper;
 }
 
+// Pending bytes beyond this many go to the spool at once.
+constexpr std::size_t kSpoolBufferBytes = 64 * 1024;
+
+// Puts the pending bytes on the spool: 0, or the printer error (what was written is no longer
+// pending, so a retry goes on where the failure stopped).
+int writePending(PrinterJob& job) {
+  std::size_t written = 0;
+  int error = 0;
+  while (written < job.pending.size()) {
+    ssize_t n = ::write(job.fd, job.pending.data() + written, job.pending.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      error = n < 0 ? printerErrorOfErrno(errno) : dos_error::kDeviceFault;
+      break;
+    }
+    written += static_cast<std::size_t>(n);
+  }
+  job.pending.erase(0, written);
+  return error;
+}
+
 void printBytes(Program& p, std::string_view text, std::source_location where) {
   Machine& m = p.machine;
   PrinterJob& job = p.printer;
   ++m.work;
   if (text.empty()) return;
-  // The head moves only when the bytes are on the spool: a skipped LPRINT printed nothing.
+  // The head moves only when the bytes are taken: a skipped LPRINT printed nothing.
   PrinterColumn head = job.head;
   const std::string bytes = wrapForPrinter(text, job.width, head);
-  std::size_t written = 0;
+  bool taken = false;
   for (long attempt = 0;; ++attempt) {
     int error = simulatedFault(m.printer);
     if (error == 0 && job.fd < 0) error = openSpool(p);
-    while (error == 0 && written < bytes.size()) {
-      ssize_t n = ::write(job.fd, bytes.data() + written, bytes.size() - written);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) {
-        error = n < 0 ? printerErrorOfErrno(errno) : dos_error::kDeviceFault;
-      } else {
-        written += static_cast<std::size_t>(n);
-      }
+    if (error == 0 && !taken) {
+      job.pending += bytes;
+      taken = true;
     }
+    if (error == 0 && job.pending.size() >= kSpoolBufferBytes) error = writePending(job);
     if (error == 0) {
       job.head = head;
       return;
     }
-    if (!reportError(p, error, where, attempt)) return;
+    if (!reportError(p, error, where, attempt)) {
+      // Going on without the printer: what could not be written is dropped with this LPRINT.
+      if (taken) job.pending.clear();
+      return;
+    }
   }
 }
 
 void forgetPrintout(PrinterJob& job) {
   job.spoolPath.clear();
   job.head = PrinterColumn{};
+  job.pending.clear();
 }
 
 }  // namespace
 
 PrinterJob::~PrinterJob() {
-  if (fd >= 0) ::close(fd);
+  if (fd >= 0) {
+    writePending(*this);
+    ::close(fd);
+  }
 }
 
 std::string wrapForPrinter(std::string_view text, int width, PrinterColumn& head) {
   const bool endless = width < 1 || width >= kEndlessPrinterWidth;
   std::string out;
   out.reserve(text.size() + 8);
+  // Printable text that cannot reach the width goes out as it is, in one piece.
+  std::size_t plain = 0;
+  if (head.escape == PrinterColumn::Escape::None) {
+    const std::size_t room =
+        endless ? text.size() : static_cast<std::size_t>(std::max(0, width - head.column));
+    while (plain < text.size() && plain < room) {
+      const auto c = static_cast<unsigned char>(text[plain]);
+      if (c < 32 || c == 127) break;
+      ++plain;
+    }
+    out.append(text.substr(0, plain));
+    head.column += static_cast<int>(plain);
+    text.remove_prefix(plain);
+  }
   for (char ch : text) {
     auto c = static_cast<unsigned char>(ch);
     if (head.escape == PrinterColumn::Escape::AfterEsc) {
@@ -207,6 +246,7 @@ void endPrintout(Program& p, std::source_location where) {
   ++m.work;
   for (long attempt = 0;; ++attempt) {
     int error = simulatedFault(m.printer);
+    if (error == 0 && job.fd >= 0) error = writePending(job);
     if (error == 0 && job.fd >= 0) {
       int fd = job.fd;
       job.fd = -1;
@@ -225,6 +265,7 @@ void finishPrintout(Program& p) noexcept {
   if (job.fd < 0 && job.spoolPath.empty()) return;
   ++p.machine.work;
   if (job.fd >= 0) {
+    writePending(job);
     ::close(job.fd);
     job.fd = -1;
   }

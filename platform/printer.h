@@ -33,6 +33,10 @@ struct PrinterJob {
   PrinterColumn head;
   int fd = -1;  // the open spool file of the printout under way
   std::filesystem::path spoolPath;
+  // Printed bytes not yet on the spool: a report of ten thousand lines is a few writes, not ten
+  // thousand. They reach the file before the printout ends, before the printer command sees it
+  // and when the program ends.
+  std::string pending;
 };
 
 // The bytes that reach the paper for `text`: the text unchanged, with CR LF put in before a

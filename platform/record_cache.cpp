@@ -52,7 +52,11 @@ std::shared_ptr<CachedFile> RecordCache::attach(int fd, bool writes) {
     renew(*entry);
   }
   entry->stamp_ = stamp;
-  if (writes) entry->stamp_.reset();
+  entry->size_ = stamp.size;
+  if (writes) {
+    entry->stamp_.reset();
+    entry->size_ = -1;
+  }
   return entry;
 }
 
@@ -76,11 +80,47 @@ bool RecordCache::read(CachedFile* file, int fd, std::int64_t offset, char* out,
   return true;
 }
 
+std::pair<std::size_t, std::size_t> RecordCache::changedPart(const CachedFile* file,
+                                                             std::int64_t offset,
+                                                             std::string_view bytes) const {
+  const std::pair<std::size_t, std::size_t> all{0, bytes.size()};
+  const auto end = offset + static_cast<std::int64_t>(bytes.size());
+  if (!file || file->detached_ || bypassed_ || offset < 0 || file->size_ < 0 || end > file->size_ ||
+      end > kCachedOffsetLimit) {
+    return all;
+  }
+  std::size_t first = bytes.size();
+  std::size_t last = 0;
+  for (std::size_t done = 0; done < bytes.size();) {
+    const auto at = static_cast<std::size_t>(offset) + done;
+    const std::size_t index = at / kBlockSize;
+    const std::size_t within = at % kBlockSize;
+    const std::size_t take = std::min(bytes.size() - done, kBlockSize - within);
+    if (index >= file->blocks_.size() || !file->blocks_[index]) return all;
+    const char* held = file->blocks_[index].get() + within;
+    const char* wanted = bytes.data() + done;
+    if (std::memcmp(held, wanted, take) != 0) {
+      std::size_t from = 0;
+      while (held[from] == wanted[from]) ++from;
+      std::size_t to = take;
+      while (held[to - 1] == wanted[to - 1]) --to;
+      first = std::min(first, done + from);
+      last = done + to;
+    }
+    done += take;
+  }
+  return first < last ? std::pair{first, last} : std::pair{last, last};
+}
+
 void RecordCache::wrote(CachedFile* file, std::int64_t offset, std::string_view bytes) {
+  if (bytes.empty()) return;
   ++counter_;
   if (!file) return;
   renew(*file);
   file->stamp_.reset();
+  if (file->size_ >= 0) {
+    file->size_ = std::max(file->size_, offset + static_cast<std::int64_t>(bytes.size()));
+  }
   while (!bytes.empty() && offset >= 0) {
     const auto index = static_cast<std::size_t>(offset) / kBlockSize;
     const auto within = static_cast<std::size_t>(offset) % kBlockSize;
@@ -99,6 +139,7 @@ void RecordCache::changed(CachedFile* file) {
   dropBlocks(*file);
   renew(*file);
   file->stamp_.reset();
+  file->size_ = -1;
 }
 
 void RecordCache::forgetPath(const std::filesystem::path& host) {
@@ -111,6 +152,7 @@ void RecordCache::forgetPath(const std::filesystem::path& host) {
   dropBlocks(file);
   renew(file);
   file.detached_ = true;
+  file.size_ = -1;
   files_.erase(it);
 }
 
@@ -121,6 +163,7 @@ void RecordCache::clear() {
     dropBlocks(file);
     renew(file);
     file.stamp_.reset();
+    file.size_ = -1;
     it = it->second.use_count() == 1 ? files_.erase(it) : std::next(it);
   }
   derived_.clear();

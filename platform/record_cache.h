@@ -31,6 +31,7 @@
 #include <optional>
 #include <string_view>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 namespace costos {
@@ -71,6 +72,8 @@ class CachedFile {
   FileIdentity identity_;
   std::uint64_t generation_ = 0;
   std::optional<Stamp> stamp_;
+  // The file's length as the cache knows it; -1 when it does not.
+  std::int64_t size_ = -1;
   // Out of the table (its name was deleted, renamed or replaced): read and written straight.
   bool detached_ = false;
   std::vector<std::unique_ptr<char[]>> blocks_;  // by block number; empty where never read
@@ -98,7 +101,12 @@ class RecordCache {
   // set when the file cannot be read.
   // A handle with no entry (none could be made) reads straight from the file.
   bool read(CachedFile* file, int fd, std::int64_t offset, char* out, std::size_t length);
-  // These bytes reached the file at `offset`.
+  // The part [first, last) of `bytes`, to be written at `offset`, that differs from what the file
+  // holds there: only that part needs writing (none of it when nothing differs). All of it when
+  // the cache does not hold those bytes, or they lie past the end of the file.
+  std::pair<std::size_t, std::size_t> changedPart(const CachedFile* file, std::int64_t offset,
+                                                  std::string_view bytes) const;
+  // These bytes reached the file at `offset` (nothing for no bytes: the file is as it was).
   void wrote(CachedFile* file, std::int64_t offset, std::string_view bytes);
   // The file changed in a way the cache does not follow byte for byte.
   void changed(CachedFile* file);
