@@ -11,6 +11,7 @@
 #include "common/handover.h"
 #include "common/item_numbers.h"
 #include "common/program_frame.h"
+#include "common/recipe_editor_cost.h"
 #include "common/roundings.h"
 #include "common/screen_checks_test.h"
 #include "datafiles/basic_record.h"
@@ -738,6 +739,46 @@ TEST(RecipeGrid, TheSavedCostFollowsThePricesTheIngredientEditorChanged) {
                               "2{Enter}0{Enter}{F1}"));
   // HARINA now 2.4691: 4.9382 with IVA 0.7407.
   EXPECT_EQ(RecipeRecord(e.recipe(4)).unitCost(), withOverhead(4.9382 + 0.7407));
+}
+
+}  // namespace
+}  // namespace costos
+
+namespace costos {
+namespace {
+
+// The cost box as the editor's own roll-up gives it over the files as they stand, every record
+// read afresh.
+std::string costBoxOverTheFiles(ScriptedMachine& m, std::string_view recipeNumber) {
+  Program p{m.machine, "CHECK", StartedBy::Shell};
+  CostingFrame frame;
+  ScreenKit kit;
+  openDataFiles(p, frame, kit);
+  const RecipeRecord recipe = getConceptByNumber(p, frame.capacities, recipeNumber).record;
+  OpenCatalogueFiles files(p, frame.capacities);
+  const std::string box = recipe_editor::costBoxText(
+      recipe_editor::computeRecipeCost(files, sessionCostRates(frame), recipe, recipe.mandoPct()));
+  closeAllFiles(p);
+  return box;
+}
+
+// F2 starts the ingredient editor itself: the price of HARINA changed there is in the cost box the
+// editor draws next, with nothing asked of the recipe editor in between.
+TEST(RecipeGrid, TheCostBoxFollowsAPriceChangedInTheIngredientEditorItStarted) {
+  Editor before;
+  ASSERT_TRUE(before.run(kBreadGrid + "9{Enter}"));
+  const std::string oldBox = before.text(12, 34, 44);
+  ASSERT_EQ(oldBox, costBoxOverTheFiles(before.m, "6010002"));
+
+  Editor e;
+  // HARINA from 1.23456 to 2.5: the number, F2 to change it, the price typed, the rest passed and
+  // saved; Esc ends the ingredient editor; "9" on the grid goes to the confirmation and its box.
+  ASSERT_TRUE(e.run(kBreadGrid + "{F2}1010002{F2}{Enter}{Enter}2.5{Enter}{Enter}{Enter}{Enter}" +
+                    "{Enter}{Enter}1{Esc}9{Enter}"));
+  EXPECT_EQ(IngredientRecord(e.m.readFile(kIngredientFile).substr(123, 123)).analysisPrice(), 2.5);
+  const std::string newBox = e.text(12, 34, 44);
+  EXPECT_NE(newBox, oldBox);
+  EXPECT_EQ(newBox, costBoxOverTheFiles(e.m, "6010002")) << e.m.screen() << before.m.screen();
 }
 
 }  // namespace
