@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "bench/bench_company.h"
 #include "common/item_numbers.h"
 #include "datafiles/basic_record.h"
 #include "datafiles/data_file_names.h"
@@ -17,6 +16,7 @@
 #include "platform/files.h"
 #include "platform/program.h"
 #include "platform/sortkit.h"
+#include "tests/support/bench_company.h"
 #include "tests/support/scripted_run.h"
 
 namespace costos {

@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "app/programs.h"
-#include "bench/bench_company.h"
 #include "platform/program.h"
+#include "tests/support/bench_company.h"
 #include "tests/support/scripted_run.h"
 
 namespace costos {

@@ -29,6 +29,7 @@ namespace {
 void expectSameTotals(const SectionCost& got, const SectionCost& want, const std::string& what) {
   EXPECT_TRUE(sameBits(got.total, want.total)) << what;
   EXPECT_EQ(got.anyLine, want.anyLine) << what;
+  EXPECT_EQ(got.countedLines, want.countedLines) << what;
 }
 
 // Every figure of the roll-up, bit for bit; `lines` when both kept their lines.
@@ -70,6 +71,7 @@ void expectSameEditorCost(const recipe_editor::RecipeCostBreakdown& got,
                                 &B::directCost,       &B::overheadAmount, &B::unitCost};
   for (auto figure : figures) EXPECT_TRUE(sameBits(got.*figure, want.*figure)) << what;
   EXPECT_EQ(got.anyCosted, want.anyCosted) << what;
+  EXPECT_EQ(got.countedLines, want.countedLines) << what;
 }
 
 // The benchmark company on a scripted machine, open as a report has it.

@@ -153,6 +153,7 @@ SectionCost sectionLines(CatalogueReader& reader, const RecipeRecord& recipe, Re
     costed.lineCost = withWaste * value.cost / 100.0;
     if (costed.quantity != 0) {
       result.anyLine = 1;
+      ++result.countedLines;
       result.total = roundedTo4(result.total) + roundedTo4(costed.lineCost);
     }
     compareWithSearched(mark, number);

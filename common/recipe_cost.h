@@ -110,6 +110,7 @@ enum class RecipeSection { rawMaterial, labour, equipment };
 struct SectionCost {
   double total = 0;
   int anyLine = 0;
+  int countedLines = 0;           // the lines of non-zero quantity, each of an item in use
   std::vector<CostedLine> lines;  // every line up to the first blank slot
 };
 

@@ -11,14 +11,6 @@ namespace {
 
 constexpr double kLargestShownCost = 999999.9999;
 
-int countedLines(const SectionCost& section) {
-  int n = 0;
-  for (const CostedLine& line : section.lines) {
-    if (line.item.itemErrorFlag == 0 && line.quantity != 0) ++n;
-  }
-  return n;
-}
-
 }  // namespace
 
 RecipeCostBreakdown computeRecipeCost(CatalogueReader& reader, const CostRates& rates,
@@ -49,7 +41,7 @@ RecipeCostBreakdown computeRecipeCost(CatalogueReader& reader, const CostRates& 
   cost.equipmentTotal = equipment.total;
 
   if (cost.anyCosted == 0) return RecipeCostBreakdown{};
-  cost.countedLines = countedLines(raw) + countedLines(labourLines) + countedLines(equipment);
+  cost.countedLines = raw.countedLines + labourLines.countedLines + equipment.countedLines;
   cost.directCost =
       roundedTo4(cost.rawTotal) + roundedTo4(cost.labourTotal) + roundedTo4(cost.equipmentTotal);
   if (rates.indirectPct == 0) {

@@ -1,6 +1,7 @@
 // QRECIPE: the recipes of a range and group by description, each with the direct cost of the
 // recipe editor's roll-up (its own %mando, the session's IVA and tool use) and its counted lines.
 #include "basic/text.h"
+#include "common/catalogue_cache.h"
 #include "common/recipe_editor_cost.h"
 #include "datafiles/data_file_names.h"
 #include "datafiles/list_index.h"
@@ -15,7 +16,7 @@ constexpr int kAccessRecord = 20;
 
 std::optional<std::string> recipeIndexRecord(QueryRun& q, const std::string& bytes) {
   const RecipeRecord recipe(bytes);
-  OpenCatalogueFiles catalogue(q.r.p, q.r.frame.capacities);
+  CachedCatalogueFiles catalogue(q.r.p, q.r.frame.capacities);
   const recipe_editor::RecipeCostBreakdown cost = recipe_editor::computeRecipeCost(
       catalogue, sessionCostRates(q.r.frame), recipe, recipe.mandoPct());
   RecipeListEntry out;

@@ -1,5 +1,6 @@
 // QSUPER: the superbásicos of a range and group by description, each with the cost VIEWSUP shows
 // for it and its counted lines.
+#include "common/catalogue_cache.h"
 #include "datafiles/data_file_names.h"
 #include "datafiles/list_index.h"
 #include "lookup/queries.h"
@@ -14,7 +15,7 @@ constexpr int kAccessRecord = 19;
 
 std::optional<std::string> superbasicIndexRecord(QueryRun& q, const std::string& bytes) {
   const BasicRecord superbasic(bytes);
-  OpenCatalogueFiles catalogue(q.r.p, q.r.frame.capacities);
+  CachedCatalogueFiles catalogue(q.r.p, q.r.frame.capacities);
   const ViewLines lines = superbasicViewLines(catalogue, superbasic);
   BasicListEntry out;
   out.setDescription(superbasic.descriptionField());

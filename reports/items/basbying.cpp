@@ -2,6 +2,7 @@
 
 #include "basic/number_format.h"
 #include "basic/text.h"
+#include "common/catalogue_cache.h"
 #include "common/messages.h"
 #include "common/report_frame.h"
 #include "datafiles/name_index.h"
@@ -93,7 +94,7 @@ void printHeaderLine6(ItemReportRun& run, const ContainedIngredient& chosen) {
 // its quantity; the slots end at the first blank one.
 bool scanBasicSlots(ItemReportRun& run, const BasicRecord& item, const ContainedIngredient& chosen,
                     std::optional<double>& cost) {
-  OpenCatalogueFiles reader(run.p, run.frame.capacities);
+  CachedCatalogueFiles reader(run.p, run.frame.capacities);
   const std::vector<ComponentLine> lines =
       componentLines(reader, *run.report.kind, item, IngredientPricing::asStored);
   cost = summaryDirectCost(lines);

@@ -7,6 +7,7 @@
 #include "basic/number_format.h"
 #include "basic/text.h"
 #include "common/boxes.h"
+#include "common/catalogue_cache.h"
 #include "common/handover.h"
 #include "common/item_numbers.h"
 #include "common/recipe_cost.h"
@@ -91,7 +92,7 @@ struct BasicListRun {
 void buildBasicListIndex(ListScreenRun& run, const BasicListRun& b) {
   Program& p = run.p;
   const CapacityTable& capacities = run.frame.capacities;
-  OpenCatalogueFiles reader(p, capacities);
+  CachedCatalogueFiles reader(p, capacities);
   const float from = b.query.fromRecord();
   const float to = b.query.toRecord();
   const std::string group = b.query.group();
@@ -162,7 +163,7 @@ long buildBasicLineIndex(ListScreenRun& run, const BasicListEntry& e) {
   closeFile(p, kLineIndexFileNumber);
   if (fileExists(p, file)) deleteFile(p, file);
   openRandom(p, kLineIndexFileNumber, file, static_cast<int>(BasicLineEntry::kLength));
-  OpenCatalogueFiles reader(p, run.frame.capacities);
+  CachedCatalogueFiles reader(p, run.frame.capacities);
   const FoundItem<BasicRecord> basic = reader.basic(e.number());
   long written = 0;
   for (const ComponentSlot& slot : basic.record.components()) {

@@ -1,3 +1,4 @@
+#include "common/catalogue_cache.h"
 #include "reports/items/summary_reports.h"
 
 namespace costos {
@@ -17,7 +18,7 @@ void runBasSumry(Program& p) {
   // The analysis price as stored: the cost can differ in the fourth decimal from the analytic
   // report's, which rounds every price first.
   report.printItem = [](ItemReportRun& run, const BasicRecord& item) {
-    OpenCatalogueFiles reader(run.p, run.frame.capacities);
+    CachedCatalogueFiles reader(run.p, run.frame.capacities);
     printSummaryLine(run, item,
                      summaryDirectCost(componentLines(reader, *run.report.kind, item,
                                                       IngredientPricing::asStored)));

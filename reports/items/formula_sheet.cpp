@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "common/catalogue_cache.h"
 #include "common/item_numbers.h"
 #include "datafiles/data_file_names.h"
 #include "datafiles/prep_text_record.h"
@@ -27,7 +28,7 @@ void printEmptyLines(ItemReportRun& run, int count) {
 }
 
 int printComponentLines(ItemReportRun& run, const BasicRecord& item) {
-  OpenCatalogueFiles reader(run.p, run.frame.capacities);
+  CachedCatalogueFiles reader(run.p, run.frame.capacities);
   int printed = 0;
   for (const ComponentLine& c :
        componentLines(reader, *run.report.kind, item, IngredientPricing::rounded)) {

@@ -1,3 +1,4 @@
+#include "common/catalogue_cache.h"
 #include "reports/items/summary_reports.h"
 
 namespace costos {
@@ -21,7 +22,7 @@ void runSupSumry(Program& p) {
       "└─────────┴─────────────────────────────────────────┴─────┴────────┴────────────────"
       "────┴─────────────────────────────────────────┘"};
   report.printItem = [](ItemReportRun& run, const BasicRecord& item) {
-    OpenCatalogueFiles reader(run.p, run.frame.capacities);
+    CachedCatalogueFiles reader(run.p, run.frame.capacities);
     printSummaryLine(run, item,
                      summaryDirectCost(componentLines(reader, *run.report.kind, item,
                                                       IngredientPricing::rounded)));

@@ -1,6 +1,7 @@
 // The steps the two usage reports share.
 #include "basic/number_format.h"
 #include "basic/text.h"
+#include "common/catalogue_cache.h"
 #include "common/messages.h"
 #include "common/roundings.h"
 #include "platform/files.h"
@@ -94,8 +95,8 @@ void costAndSearch(RecipeReportRun& r) {
   ReportRecipe& recipe = r.recipe;
   recipe.salePrice = roundedTo4(recipe.record.salePrice());
   v.mark.containsSearched = 0;
-  OpenCatalogueFiles catalogue(r.p, r.frame.capacities);
-  recipe.cost = computeRecipeCost(catalogue, sessionCostRates(r.frame), recipe.record, v.mark);
+  CachedCatalogueFiles catalogue(r.p, r.frame.capacities);
+  recipe.cost = computeRecipeTotals(catalogue, sessionCostRates(r.frame), recipe.record, v.mark);
   recipe.unitCost = recipe.cost.unitCost;
   recipe.costPct = costPct(recipe.unitCost, recipe.salePrice);
 }
