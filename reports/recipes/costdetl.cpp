@@ -2,6 +2,7 @@
 // line by line, and the unit cost of the roll-up written back with its four decimals. The sheet
 // prints what the roll-up computed, so the stored cost is the one every other report finds.
 #include "basic/number_format.h"
+#include "common/catalogue_cache.h"
 #include "common/roundings.h"
 #include "datafiles/data_file_names.h"
 #include "platform/files.h"
@@ -159,7 +160,7 @@ void printCostDetailHeading(RecipeReportRun& r) {
 void printCostDetailRecipe(RecipeReportRun& r) {
   printCostDetailHeading(r);
   printSheetRecipeLines(r);
-  OpenCatalogueFiles catalogue(r.p, r.frame.capacities);
+  CachedCatalogueFiles catalogue(r.p, r.frame.capacities);
   r.recipe.cost = computeRecipeCost(catalogue, sessionCostRates(r.frame), r.recipe.record);
   printAnalyticCostBuildUp(r);
   r.recipe.record.setUnitCost(r.recipe.cost.unitCost);

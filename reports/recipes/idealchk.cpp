@@ -4,6 +4,7 @@
 // rounded to cents.
 #include "basic/number_format.h"
 #include "basic/text.h"
+#include "common/catalogue_cache.h"
 #include "common/messages.h"
 #include "common/roundings.h"
 #include "platform/files.h"
@@ -178,8 +179,8 @@ void costIdealCheckRecipe(RecipeReportRun& r) {
   ReportRecipe& recipe = r.recipe;
   double unitCost = recipe.record.unitCost();
   if (r.frame.calculateCost != "NO") {
-    OpenCatalogueFiles catalogue(r.p, r.frame.capacities);
-    recipe.cost = computeRecipeCost(catalogue, sessionCostRates(r.frame), recipe.record);
+    CachedCatalogueFiles catalogue(r.p, r.frame.capacities);
+    recipe.cost = computeRecipeTotals(catalogue, sessionCostRates(r.frame), recipe.record);
     unitCost = recipe.cost.unitCost;
   }
   recipe.salePrice = roundedToCents(recipe.record.salePrice());

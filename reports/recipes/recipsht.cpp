@@ -2,6 +2,7 @@
 // without costs, a framed space for a photograph and the recipe's preparation text. The sheet
 // stores no cost: the recipe file is left as it was.
 #include "basic/number_format.h"
+#include "common/catalogue_cache.h"
 #include "datafiles/data_file_names.h"
 #include "datafiles/prep_text_record.h"
 #include "platform/files.h"
@@ -43,7 +44,7 @@ void openPrepTextFile(RecipeReportRun& r) {
 // The lines of the three grids with their quantities and units, an empty line after each grid
 // that printed one (after labour also for a sale unit with "*") and one more at the end.
 void printSheetComponents(RecipeReportRun& r) {
-  OpenCatalogueFiles catalogue(r.p, r.frame.capacities);
+  CachedCatalogueFiles catalogue(r.p, r.frame.capacities);
   const RecipeRecord& record = r.recipe.record;
   bool anyLine = false;
   for (RecipeSection section :
