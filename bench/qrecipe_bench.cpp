@@ -6,7 +6,6 @@
 #include <string>
 
 #include "app/programs.h"
-#include "bench/bench_company.h"
 #include "common/item_numbers.h"
 #include "common/program_frame.h"
 #include "common/recipe_editor_cost.h"
@@ -15,6 +14,7 @@
 #include "platform/files.h"
 #include "platform/program.h"
 #include "platform/sortkit.h"
+#include "tests/support/bench_company.h"
 #include "tests/support/scripted_run.h"
 
 namespace costos {
