@@ -164,9 +164,9 @@ const NameIndexForm& nameIndexFormOf(NameLookUpKind kind) {
   return kindOf(kind).form;
 }
 
-bool nameFragmentMatches(std::string_view description, std::string_view fragment) {
-  if (fragment.size() > static_cast<std::size_t>(kFragmentCells)) return false;
-  const std::string head = padRight(description, kFragmentCells);
+bool nameFragmentMatches(std::string_view description, std::string_view fragment, int width) {
+  if (fragment.size() > static_cast<std::size_t>(width)) return false;
+  const std::string head = padRight(description, static_cast<std::size_t>(width));
   return std::string_view(head).find(fragment) != std::string_view::npos;
 }
 
@@ -178,31 +178,41 @@ void openNameIndex(Program& p, NameLookUpKind kind, std::string_view ingredientF
 long buildNameIndex(Program& p, NameLookUpKind kind, const std::string& nameFragment,
                     const CapacityTable& capacities, std::string_view ingredientFileName) {
   const Kind& k = kindOf(kind);
-  const std::string indexFile = nameIndexFileName(k.form, ingredientFileName);
-  closeFile(p, k.form.fileNumber);
+  return buildNameIndexAs(p, kind, k.form, nameIndexFileName(k.form, ingredientFileName),
+                          nameFragment, capacities, [&k](Program& p, long r, long total) {
+                            setColor(p, 16, 15);
+                            const float percent =
+                                static_cast<float>(static_cast<double>(r) * 100 / total);
+                            printAt(p, 23, 70, printUsing(k.progressMask, {percent}));
+                          });
+}
+
+long buildNameIndexAs(Program& p, NameLookUpKind kind, const NameIndexForm& form,
+                      std::string_view indexFile, const std::string& nameFragment,
+                      const CapacityTable& capacities, const NameIndexProgress& progress) {
+  const Kind& k = kindOf(kind);
+  closeFile(p, form.fileNumber);
   if (fileExists(p, indexFile)) deleteFile(p, indexFile);
-  openNameIndex(p, kind, ingredientFileName);
+  openRandom(p, form.fileNumber, indexFile, form.recordLength);
 
   const bool filtered = !trimBlanks(nameFragment).empty();
   const long total = catalogueRecords(kind, capacities);
   long written = 0;
   for (long r = 1; r <= total; ++r) {
-    setColor(p, 16, 15);
-    const float percent = static_cast<float>(static_cast<double>(r) * 100 / total);
-    printAt(p, 23, 70, printUsing(k.progressMask, {percent}));
+    progress(p, r, total);
     const RecordBytes item(getRecord(p, k.catalogueFile, r),
                            static_cast<std::size_t>(k.catalogueRecordLength));
     const std::string number = item.text(1, 7);
     // A record past the end of a short file reads as zero bytes: no item, so nothing to list.
     if (item.byte(8) == kStatusFree || trimBlanks(number).empty()) continue;
     if (midText(number, 4, 4) == "0001") continue;
-    const std::string name = item.text(9, k.form.nameLength);
+    const std::string name = item.text(9, form.nameLength);
     if (filtered && !nameFragmentMatches(name, nameFragment)) continue;
-    NameIndexRecord entry(k.form);
+    NameIndexRecord entry(form);
     entry.setName(name);
     entry.setItemNumber(number);
     if (kind == NameLookUpKind::recipe) entry.setGroup(item.text(kRecipeRecordGroup, 1));
-    putRecord(p, k.form.fileNumber, ++written, entry.bytes());
+    putRecord(p, form.fileNumber, ++written, entry.bytes());
   }
   return written;
 }

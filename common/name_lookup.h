@@ -15,6 +15,7 @@
 // reused by the next empty-fragment look-up of the same kind in the same run; a look-up with a
 // fragment always builds it again. A failed sort shows the kit's code and ends the program.
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -66,6 +67,12 @@ void openNameIndex(Program& p, NameLookUpKind kind, std::string_view ingredientF
 // title), showing the progress on row 23. Returns the records written.
 long buildNameIndex(Program& p, NameLookUpKind kind, const std::string& nameFragment,
                     const CapacityTable& capacities, std::string_view ingredientFileName);
+// The same into an index of another form and place, showing `progress` for each record read
+// (record r of total) instead of the look-up's own.
+using NameIndexProgress = std::function<void(Program&, long record, long total)>;
+long buildNameIndexAs(Program& p, NameLookUpKind kind, const NameIndexForm& form,
+                      std::string_view indexFile, const std::string& nameFragment,
+                      const CapacityTable& capacities, const NameIndexProgress& progress);
 // Closes, sorts and reopens the index; lookUp.indexCount is the count the kit kept. A failed
 // sort shows the error with the kit's code and ends the program.
 void sortNameIndex(Program& p, NameLookUpKind kind, NameLookUp& lookUp,
@@ -79,8 +86,8 @@ void sortNameIndex(Program& p, NameLookUpKind kind, NameLookUp& lookUp,
 // The 14 lines of the list from listTop to listBottom and the bar on barRow.
 void drawNameLookUpList(Program& p, NameLookUpKind kind, const NameLookUp& lookUp);
 
-// Whether the fragment lies wholly inside the first 32 characters of the description (exact
+// Whether the fragment lies wholly inside the first `width` characters of the description (exact
 // comparison, capitals and small letters differ).
-bool nameFragmentMatches(std::string_view description, std::string_view fragment);
+bool nameFragmentMatches(std::string_view description, std::string_view fragment, int width = 32);
 
 }  // namespace costos

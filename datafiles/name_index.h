@@ -37,6 +37,8 @@ inline constexpr NameIndexForm kConceptNameIndex{"097", 25, 74, 64, 65, 72, 73};
 inline constexpr NameIndexForm kIngredientNameIndex{"102", 22, 54, 45, 46, 0, 53};
 inline constexpr NameIndexForm kBasicNameIndex{"103", 23, 47, 38, 39, 0, 46};
 inline constexpr NameIndexForm kSuperbasicNameIndex{"104", 24, 47, 38, 39, 0, 46};
+// The recipe pickers' own form of file 097: no group cell, so 73 bytes.
+inline constexpr NameIndexForm kPickRecipeNameIndex{"097", 25, 73, 64, 65, 0, 72};
 // The PLU picker's: 1 24 name, 25 5 PLU code, 30-45 blank, 46 2 flag. Its number cell is
 // seven characters from 25, of which the code takes five and the blanks after it the rest.
 inline constexpr NameIndexForm kPluNameIndex{"105", 26, 47, 24, 25, 0, 46};

@@ -12,6 +12,7 @@
 #include "common/name_lookup.h"
 #include "common/pos_item_reader.h"
 #include "common/program_frame.h"
+#include "common/sale_item_scan.h"
 #include "common/screen_kit.h"
 #include "datafiles/capacity_table.h"
 #include "datafiles/catalogue_slots.h"
@@ -261,28 +262,23 @@ bool buildPluIndex(WindowRun& r, const std::string& fragment) {
     shell(p, kNoPluMessagePath);
     return false;
   }
-  const bool all = fragment == std::string(kPluNameWidth, ' ');
   std::string block;
   long accepted = 0;
   openPosItemText(p);
-  while (std::optional<PosItem> item = readPosItem(p)) {
-    const std::string code = item->code();
-    if (!isSaleItemPlu(code)) continue;
-    std::string name = item->name();
-    if (!all && name.find(fragment) == std::string::npos) continue;
-    if (trimBlanks(name).empty()) name = item->shortName() + std::string(16, ' ');
-    NameIndexRecord entry(form);
-    entry.setName(name);
-    entry.setItemNumber(code);
-    block += entry.bytes();
-    setColor(p, 15, 7);
-    printAt(p, 24, 70, printUsing(r.w.progressMask, {++accepted}));
-    locate(p, 23, 2);
-    if (block.size() >= kIndexBlockBytes) {
-      writeText(p, form.fileNumber, block, false);
-      block.clear();
-    }
-  }
+  scanSaleItemsByName(p, fragment, kPluNameWidth,
+                      [&](const std::string& code, const std::string& name) {
+                        NameIndexRecord entry(form);
+                        entry.setName(name);
+                        entry.setItemNumber(code);
+                        block += entry.bytes();
+                        setColor(p, 15, 7);
+                        printAt(p, 24, 70, printUsing(r.w.progressMask, {++accepted}));
+                        locate(p, 23, 2);
+                        if (block.size() >= kIndexBlockBytes) {
+                          writeText(p, form.fileNumber, block, false);
+                          block.clear();
+                        }
+                      });
   closeFile(p, kPosItemTextFileNumber);
   writeText(p, form.fileNumber, block, false);
   return true;

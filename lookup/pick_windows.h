@@ -16,9 +16,6 @@ struct Program;
 
 enum class PickWindowKind { recipe, basic, superbasic, ingredient, ingredientTall, plu };
 
-// The recipe picker's own form of file 097: no group cell, so 73 bytes.
-inline constexpr NameIndexForm kPickRecipeNameIndex{"097", 25, 73, 64, 65, 0, 72};
-
 // The form of the index a window builds.
 const NameIndexForm& pickWindowIndexForm(PickWindowKind kind);
 

@@ -6,6 +6,7 @@
 #include "pos/plucncpt.h"
 #include "pos/pludump.h"
 #include "pos/plulist.h"
+#include "pos/plutwin.h"
 #include "pos/posprice.h"
 #include "pos/pricedit.h"
 #include "pos/twinset.h"
@@ -19,6 +20,7 @@ void registerPosPrograms(ProgramTable& table) {
   table.add("PLUCNCPT", runPluConcept, {"\\COSTSYS2"});
   table.add("PLULIST", runPluList, {"\\COSTSYS2"});
   table.add("PLUDUMP", runPluDump, {"\\COSTSYS2"}, UserStart::asIs);
+  table.add("PLUTWIN", runPluTwin, {"\\COSTSYS2"});
   table.add("POSPRICE", runPosPrice, {"\\COSTSYS2"});
   table.add("PRICEDIT", runPriceEdit, {"\\COSTSYS2"});
   table.add("TWINSET", runTwinSet, {"\\COSTSYS2"});
