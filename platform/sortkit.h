@@ -48,4 +48,8 @@ std::string sortRecords(std::string_view data, const SortParameters& parameters)
 // returnCode 0 and count = records kept when sorted; a non-zero code leaves the file unchanged.
 void sortKit(Program& p, std::string_view parameters, int& returnCode, long& count);
 
+// The kit as a caller that lets a test hand in a kit of its own holds it.
+using SortKitRoutine = void (*)(Program& p, std::string_view parameters, int& returnCode,
+                                long& count);
+
 }  // namespace costos

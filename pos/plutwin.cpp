@@ -69,9 +69,6 @@ struct PluTwin : AltRecipeProgram {
   std::string alternate = std::string(7, ' ');
 };
 
-std::string spaces(int width) {
-  return std::string(static_cast<std::size_t>(width), ' ');
-}
 std::string shade(int width) {
   std::string out;
   for (int i = 0; i < width; ++i) out += dosText("░");
@@ -233,7 +230,8 @@ Step editPlu(Program& p, PluTwin& t) {
     return Step::number;
   }
   if (key == kF8) {
-    std::optional<PickedPlu> chosen = pickTwinPlu(p, t, kPluNameCell.row, kPluNameCell.column);
+    std::optional<PickedPlu> chosen =
+        pickTwinPlu(p, t, t.windows, kPluNameCell.row, kPluNameCell.column);
     if (!chosen) return Step::plu;
     t.plu = chosen->code;
     t.pluName = chosen->name;
@@ -320,10 +318,15 @@ Step confirm(Program& p, PluTwin& t) {
 }  // namespace
 
 void runPluTwin(Program& p) {
+  runPluTwinSortingWith(p, sortKit);
+}
+
+void runPluTwinSortingWith(Program& p, SortKitRoutine sort) {
   PluTwin t;
   startAltRecipeProgram(p, t, true);
   runPosBatch(p);
   t.windows = TwinWindows{};
+  t.windows.sort = sort;
   openRandom(p, kRecipeLinkFileNumber,
              companionName(t.frame.recipeFile, companion_kind::kRecipeLink),
              static_cast<int>(RecipeLinkRecord::kLength));

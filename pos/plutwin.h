@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/sortkit.h"
 
 namespace costos {
 
@@ -6,5 +7,7 @@ struct Program;
 
 // PLUTWIN: a recipe's point-of-sale item (PLU) and its alternate recipe, saved together.
 void runPluTwin(Program& p);
+// The same with the pick windows sorting through `sort` (a test's kit).
+void runPluTwinSortingWith(Program& p, SortKitRoutine sort);
 
 }  // namespace costos

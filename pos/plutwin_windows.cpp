@@ -90,12 +90,13 @@ std::string indexFileOf(const NameIndexForm& form, const AltRecipeProgram& a) {
 }
 
 // Closes and sorts the index; the kit's count, or the end of the program on its error.
-long sortTwinIndex(Program& p, const NameIndexForm& form, const std::string& indexFile,
+long sortTwinIndex(Program& p, SortKitRoutine sort, const NameIndexForm& form,
+                   const std::string& indexFile,
                    const std::function<void(int returnCode, long count)>& onError) {
   closeFile(p, form.fileNumber);
   int returnCode = 0;
   long count = 0;
-  sortKit(p, nameIndexSortParameters(form, indexFile), returnCode, count);
+  sort(p, nameIndexSortParameters(form, indexFile), returnCode, count);
   if (count < 0) count += 65536;
   if (returnCode != sortkit_code::kSorted) onError(returnCode, count);
   openRandom(p, form.fileNumber, indexFile, form.recordLength);
@@ -211,7 +212,7 @@ std::optional<std::string> pickTwinRecipe(Program& p, AltRecipeProgram& a, TwinW
                                     static_cast<float>(static_cast<double>(r) * 100 / total));
                      });
     showOnRow23(p, a.kit, std::string(kSorting) + blanks);
-    w.recipeCount = sortTwinIndex(p, form, indexFile, [&p](int returnCode, long count) {
+    w.recipeCount = sortTwinIndex(p, w.sort, form, indexFile, [&p](int returnCode, long count) {
       endWithNameIndexSortError(p, NameLookUpKind::recipe, returnCode, count);
     });
     blankRow23(p, a.kit);
@@ -223,7 +224,8 @@ std::optional<std::string> pickTwinRecipe(Program& p, AltRecipeProgram& a, TwinW
   return leave(chosen ? std::optional<std::string>(chosen->itemNumber()) : std::nullopt);
 }
 
-std::optional<PickedPlu> pickTwinPlu(Program& p, AltRecipeProgram& a, int row, int column) {
+std::optional<PickedPlu> pickTwinPlu(Program& p, AltRecipeProgram& a, const TwinWindows& w, int row,
+                                     int column) {
   ScreenBuffer saved;
   saveScreen(p, saved);
   auto leave = [&](std::optional<PickedPlu> choice) {
@@ -259,7 +261,7 @@ std::optional<PickedPlu> pickTwinPlu(Program& p, AltRecipeProgram& a, int row, i
                       });
   closeFile(p, kPosItemTextFileNumber);
   showOnRow23(p, a.kit, std::string(kSorting) + blanks);
-  const long count = sortTwinIndex(p, form, indexFile,
+  const long count = sortTwinIndex(p, w.sort, form, indexFile,
                                    [&p](int returnCode, long) { endWithSortError(p, returnCode); });
   blankRow23(p, a.kit);
   const std::optional<NameIndexRecord> chosen =

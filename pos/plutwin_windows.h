@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/sortkit.h"
 #include "pos/alt_recipe_start.h"
 
 namespace costos {
@@ -18,6 +19,7 @@ struct Program;
 struct TwinWindows {
   int recipeIndexBuilt = 0;  // the recipe index holds every recipe
   long recipeCount = 0;      // entries of the recipe index last built
+  SortKitRoutine sort = sortKit;
 };
 
 struct PickedPlu {
@@ -30,6 +32,7 @@ std::optional<std::string> pickTwinRecipe(Program& p, AltRecipeProgram& a, TwinW
                                           int column);
 
 // The chosen sale item. A missing "ASC-B" shows the missing-file box and chooses nothing.
-std::optional<PickedPlu> pickTwinPlu(Program& p, AltRecipeProgram& a, int row, int column);
+std::optional<PickedPlu> pickTwinPlu(Program& p, AltRecipeProgram& a, const TwinWindows& w, int row,
+                                     int column);
 
 }  // namespace costos

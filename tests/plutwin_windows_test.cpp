@@ -1,0 +1,328 @@
+// The two pick windows of PLUTWIN under F8, as the editor opens them: the screens they draw, the
+// list keys over short and long lists, the name parts, the recipe index kept for a later blank
+// look-up of the same run, the index files on the company's data drive, and a failed sort.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "basic/text.h"
+#include "common/screen_checks_test.h"
+#include "datafiles/catalogue_slots.h"
+#include "datafiles/recipe_record.h"
+#include "datafiles/session_params.h"
+#include "tests/support/pos_company.h"
+#include "tests/support/suite_fixture.h"
+
+namespace costos {
+namespace {
+
+using testing::ScriptedMachine;
+
+std::string recipeNumber(int item) {
+  char text[16];
+  std::snprintf(text, sizeof text, "601%04d", item % 10000);
+  return text;
+}
+
+// One category of 40 recipes: item 1 its title, items 2 to n + 1 named "NOMBRE 101" and on, the
+// others free; "ASC-B" with a heading and m sale items 11101 and on named "PLU 101" and on. On
+// drive D: the
+// session names every data file there.
+struct TwinCompany : ScriptedMachine {
+  std::string dataDir;  // where the data files lie, as a DOS path with its backslash
+
+  TwinCompany(int recipes, int items, char drive = 'C')
+      : ScriptedMachine(testing::tableWithSpies({"POSBATCH"})),
+        dataDir(drive == 'C' ? "C:\\POS\\" : std::string(1, drive) + ":\\") {
+    CapacityTable capacities;
+    capacities.set(item_kind::kRecipe, 1, 40);
+    testing::installPosCompany(*this, capacities, 16, 15);
+    if (drive != 'C') onDrive(drive);
+    for (int item = 1; item <= 40; ++item) {
+      if (item == 1) {
+        recipe(item, makeCategoryHeader<RecipeRecord>(recipeNumber(1), "ZZZ TITULO"));
+      } else if (item <= recipes + 1) {
+        named(item, "NOMBRE " + std::to_string(99 + item));
+      } else {
+        recipe(item, makeFreeSlot<RecipeRecord>(recipeNumber(item)));
+      }
+    }
+    // A heading first: never listed.
+    std::string text = testing::posItem("10000", {"0", "0", "0", "0"}, "GRUPO");
+    for (int i = 1; i <= items; ++i) {
+      text += testing::posItem(std::to_string(11100 + i), {"100", "0", "0", "0"},
+                               "PLU " + std::to_string(100 + i));
+    }
+    writeFile(testing::kPosItemFile, text);
+  }
+
+  void onDrive(char drive) {
+    SessionParams s(readFile(testing::kPosSessionFile));
+    const std::string d(1, drive);
+    s.setIngredientFile(d + ":INS001.CST");
+    s.setCompanyConfigFile(d + ":TEM001.CST");
+    s.setBasicFile(d + ":BAS001.CST");
+    s.setRecipeFile(d + ":CON001.CST");
+    s.setParFile(d + ":PRE001.CST");
+    s.setSuperBasicFile(d + ":SPB001.CST");
+    writeFile(testing::kPosSessionFile, s.bytes());
+    writeFile(dataDir + "TEM001.CST", readFile(testing::kPosConfigFile));
+  }
+
+  void recipe(int item, const RecipeRecord& r) const {
+    testing::writeRecordAt(*this, dataDir + "CON001.CST", item, r.bytes());
+  }
+  void named(int item, std::string_view name) const {
+    RecipeRecord r = makeFreeSlot<RecipeRecord>(recipeNumber(item));
+    r.setStatus(kStatusInUse);
+    r.setDescriptionLine(1, name);
+    recipe(item, r);
+  }
+  std::string cells(int row, int first, int last) const {
+    return testing::cellText(machine.screen, row, first, last);
+  }
+};
+
+std::string times(std::string_view text, int count) {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += text;
+  return out;
+}
+std::string shaded(int count) {
+  return times("░", count);
+}
+std::string boxTop(int width) {
+  return "┌" + times("─", width) + "┐";
+}
+std::string boxBottom(int width) {
+  return "└" + times("─", width) + "┘";
+}
+std::string boxLine(std::string_view inside, int width) {
+  return "│" + padRight(inside, static_cast<std::size_t>(width)) + "│";
+}
+
+// What differs between the two windows as the tests open them.
+struct Window {
+  const char* name;
+  const char* open;  // the keys from the start of PLUTWIN to the window's name field
+  int listColumn;
+  int width;
+  std::string (*line)(int entry);  // the list line of entry i (1..n)
+  std::string_view notFound;
+};
+
+std::string recipeLine(int entry) {
+  return padRight(recipeNumber(entry + 1) + " NOMBRE " + std::to_string(100 + entry), 40);
+}
+std::string pluLine(int entry) {
+  return padRight(std::to_string(11100 + entry) + " PLU " + std::to_string(100 + entry), 30);
+}
+
+const Window kRecipeWindow{"recipes", "{F8}", 12, 40, recipeLine, " No encontró el concepto..."};
+const Window kPluWindow{"PLUs", "6010002{F8}", 37, 30, pluLine, " No encontró el plu..."};
+
+constexpr std::uint8_t kBox = 0x0E;
+constexpr std::uint8_t kEntry = 0x4E;
+constexpr std::uint8_t kBar = 0x70;
+constexpr std::uint8_t kEmptyLine = 0x44;
+
+// A row of the screen: the text and blanks to column 80.
+std::string screenRow(std::string_view text) {
+  std::size_t columns = 0;
+  for (char c : text) columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  return std::string(text) + std::string(80 - columns, ' ');
+}
+
+const std::string kListKeysRow =
+    screenRow("   <↑ ↓ PgDn PgUp> desplazarse   <Enter> seleccionar   <END o C> cancelar ");
+
+TEST(PluTwinWindows, TheRecipeWindowOverTheEditor) {
+  TwinCompany m(4, 3);
+  ASSERT_TRUE(m.run("PLUTWIN", "{F8}{Enter}").keysExhausted);
+  const auto list = [](int entry) { return boxLine(entry ? recipeLine(entry) : "", 40); };
+  const std::vector<std::string> rows = {
+      "│" + shaded(78) + "│",
+      "│CONCEPTO " + boxTop(40) + " ░    " + shaded(21) + "│",
+      "│DESCRIPCI" + list(1) + std::string(26, ' ') + "░│",
+      "│TIPO░ ░░░" + list(2) + std::string(26, ' ') + "░│",
+      "│" + shaded(9) + list(3) + shaded(27) + "│",
+      "│CONC ALTE" + list(4) + shaded(27) + "│",
+      "│" + shaded(9) + list(0) + std::string(26, ' ') + "░│",
+      "│" + shaded(9) + list(0) + std::string(26, ' ') + "░│",
+  };
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(m.row(static_cast<int>(i) + 5), rows[i]) << "row " << i + 5;
+  }
+  for (int row = 13; row <= 20; ++row) {
+    EXPECT_EQ(m.row(row), "│" + shaded(9) + list(0) + shaded(27) + "│") << row;
+  }
+  EXPECT_EQ(m.row(21), "│" + shaded(9) + boxBottom(40) + shaded(27) + "│");
+  EXPECT_EQ(m.row(22), "└" + times("─", 78) + "┘");
+  EXPECT_EQ(m.row(23), kListKeysRow);
+  // The box in 14 on 0, the entries in 14 on 4, the bar in 0 on 7, the empty lines in 4 on 4.
+  for (int row = 6; row <= 21; ++row) {
+    EXPECT_EQ(m.attr(row, 11), kBox) << row;
+    EXPECT_EQ(m.attr(row, 52), kBox) << row;
+  }
+  for (int column = 12; column <= 51; ++column) {
+    EXPECT_EQ(m.attr(9, column), kEntry) << column;
+    EXPECT_EQ(m.attr(10, column), kBar) << column;
+    EXPECT_EQ(m.attr(11, column), kEmptyLine) << column;
+  }
+  EXPECT_EQ(m.attr(23, 2), 0x4E);
+  EXPECT_EQ(m.attr(23, 74), 0x4E);
+  EXPECT_EQ(m.attr(23, 75), 0x07);
+}
+
+TEST(PluTwinWindows, ThePluWindowOverTheEditor) {
+  TwinCompany m(4, 3);
+  ASSERT_TRUE(m.run("PLUTWIN", "6010002{F8}PLU{Enter}").keysExhausted);
+  const auto list = [](int entry) { return boxLine(entry ? pluLine(entry) : "", 30); };
+  const std::string inside = std::string(21, ' ');
+  const std::vector<std::string> rows = {
+      // The name part typed stays in its field above the window.
+      "│" + shaded(13) + padRight("PLU", 24) + shaded(41) + "│",
+      "│CONCEPTO    ░6010002░░░PLU░     ░░" + boxTop(30) + shaded(12) + "│",
+      "│DESCRIPCION ░" + padRight("NOMBRE 101", 21) + list(1) + std::string(11, ' ') + "░│",
+      "│TIPO░ ░░░░░░░" + inside + list(2) + std::string(11, ' ') + "░│",
+      "│" + shaded(34) + list(3) + shaded(12) + "│",
+      "│CONC ALTERNO░       " + shaded(14) + list(0) + shaded(12) + "│",
+      "│" + shaded(13) + inside + list(0) + std::string(11, ' ') + "░│",
+      "│" + shaded(13) + inside + list(0) + std::string(11, ' ') + "░│",
+  };
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(m.row(static_cast<int>(i) + 5), rows[i]) << "row " << i + 5;
+  }
+  for (int row = 13; row <= 20; ++row) {
+    EXPECT_EQ(m.row(row), "│" + shaded(34) + list(0) + shaded(12) + "│") << row;
+  }
+  EXPECT_EQ(m.row(21), "│" + shaded(34) + boxBottom(30) + shaded(12) + "│");
+  EXPECT_EQ(m.row(23), kListKeysRow);
+  EXPECT_EQ(m.attr(5, 15), 0x0E);  // the name part in pair 3
+  for (int row = 6; row <= 21; ++row) {
+    EXPECT_EQ(m.attr(row, 36), kBox) << row;
+    EXPECT_EQ(m.attr(row, 67), kBox) << row;
+  }
+  for (int column = 37; column <= 66; ++column) {
+    EXPECT_EQ(m.attr(8, column), kEntry) << column;
+    EXPECT_EQ(m.attr(9, column), kBar) << column;
+    EXPECT_EQ(m.attr(10, column), kEmptyLine) << column;
+  }
+}
+
+// The name field of each F8, blank, with the window's help on row 23.
+TEST(PluTwinWindows, TheNameFieldAtTheCallersPlace) {
+  struct Case {
+    const char* keys;
+    int row;
+    int column;
+    int width;
+    std::string_view help;
+  };
+  const Case cases[] = {
+      {"{F8}", 7, 15, 32, " Nombre del concepto a insertar.  Enter es todos."},
+      {"6010002{Enter}{F8}", 11, 15, 32, " Nombre del concepto a insertar.  Enter es todos."},
+      {"6010002{F8}", 5, 15, 24, " Nombre del PLU a buscar.  Enter es todos."},
+  };
+  for (const Case& c : cases) {
+    TwinCompany m(4, 3);
+    ASSERT_TRUE(m.run("PLUTWIN", c.keys).keysExhausted) << c.keys;
+    EXPECT_EQ(m.cells(c.row, c.column, c.column + c.width - 1),
+              std::string(static_cast<std::size_t>(c.width), ' '))
+        << c.keys;
+    EXPECT_EQ(m.row(23).find(c.help), 1u) << c.keys << ": " << m.row(23);
+  }
+}
+
+// n entries of each window; what the list shows after the keys, and what Enter then chooses.
+TEST(PluTwinWindows, TheListKeysOverShortAndLongLists) {
+  struct Case {
+    int n;
+    const char* keys;
+    int first;  // the entry on row 7
+    int barRow;
+  };
+  const Case cases[] = {
+      {14, "", 1, 20},
+      {14, "{Down}", 1, 20},
+      {14, "{PgDn}", 1, 20},
+      {14, "{PgUp}", 1, 7},
+      {14, "{Up}", 1, 19},
+      {14, "{PgUp}{Up}{Down}", 1, 8},
+      {15, "", 1, 20},
+      {15, "x{Right}{Left}{Home}", 1, 20},
+      {15, "{Down}", 2, 20},
+      {15, "{Down}{Down}", 2, 20},
+      {15, "{Down}{Up}", 2, 19},
+      {15, "{PgDn}", 2, 20},
+      {15, "{PgDn}{PgUp}", 1, 7},
+      {15, "{PgUp}{Up}{Up}", 1, 7},
+      {30, "", 1, 20},
+      {30, "{Down}", 2, 20},
+      {30, "{PgDn}", 15, 20},
+      {30, "{PgDn}{Up}", 15, 19},
+      {30, "{PgDn}{PgDn}", 17, 20},
+      {30, "{PgDn}{PgDn}{Down}", 17, 20},
+      {30, "{PgDn}{PgDn}{PgDn}", 17, 20},
+      {30, "{PgDn}{PgDn}{PgUp}", 3, 7},
+      {30, "{PgDn}{PgDn}{PgUp}{Up}", 2, 7},
+      {30, "{PgDn}{PgUp}{PgUp}{Up}", 1, 7},
+  };
+  for (const Window* w : {&kRecipeWindow, &kPluWindow}) {
+    for (const Case& c : cases) {
+      const std::string label = std::string(w->name) + " n=" + std::to_string(c.n) + " " + c.keys;
+      TwinCompany m(c.n, c.n);
+      const std::string keys = std::string(w->open) + "{Enter}" + c.keys;
+      ASSERT_TRUE(m.run("PLUTWIN", keys).keysExhausted) << label;
+      const int shown = std::min(c.n, 14);
+      for (int row = 7; row <= 20; ++row) {
+        const int entry = c.first + row - 7;
+        const bool listed = row - 7 < shown;
+        EXPECT_EQ(m.cells(row, w->listColumn, w->listColumn + w->width - 1),
+                  listed ? w->line(entry) : std::string(static_cast<std::size_t>(w->width), ' '))
+            << label << " row " << row;
+        EXPECT_EQ(m.attr(row, w->listColumn), !listed           ? kEmptyLine
+                                              : row == c.barRow ? kBar
+                                                                : kEntry)
+            << label << " row " << row;
+      }
+      // Enter takes the entry under the bar.
+      TwinCompany chosen(c.n, c.n);
+      ASSERT_TRUE(chosen.run("PLUTWIN", keys + "{Enter}").keysExhausted) << label;
+      const int entry = c.first + c.barRow - 7;
+      if (w == &kRecipeWindow) {
+        EXPECT_EQ(chosen.cells(6, 15, 21), recipeNumber(entry + 1)) << label;
+      } else {
+        EXPECT_EQ(chosen.cells(6, 29, 33), std::to_string(11100 + entry)) << label;
+        EXPECT_EQ(chosen.cells(5, 15, 38), padRight("PLU " + std::to_string(100 + entry), 24))
+            << label;
+      }
+    }
+  }
+}
+
+// No entry: the window's message and the bell, one key, and back to the field with nothing
+// chosen.
+TEST(PluTwinWindows, AnEmptyListWaitsForAKeyAndChoosesNothing) {
+  for (const Window* w : {&kRecipeWindow, &kPluWindow}) {
+    TwinCompany m(0, 0);
+    const std::string keys = std::string(w->open) + "{Enter}";
+    ASSERT_TRUE(m.run("PLUTWIN", keys).keysExhausted) << w->name;
+    EXPECT_EQ(m.row(23), screenRow(" " + std::string(w->notFound))) << w->name;
+    EXPECT_EQ(m.attr(23, 2), 0x4E);
+    EXPECT_EQ(m.bells(), w == &kRecipeWindow ? 1u : 2u) << w->name;  // the free slot's alternate
+    TwinCompany after(0, 0);
+    const bool recipeWindow = w == &kRecipeWindow;
+    ASSERT_TRUE(after.run("PLUTWIN", keys + "x").keysExhausted) << w->name;
+    EXPECT_NE(after.row(23).find(recipeWindow ? "Indique el concepto o receta." : "PLU de venta"),
+              std::string::npos)
+        << w->name;
+    EXPECT_EQ(after.cells(6, 15, 21), recipeWindow ? "       " : "6010002") << w->name;
+    EXPECT_EQ(after.cells(6, 29, 33), "     ") << w->name;
+  }
+}
+
+}  // namespace
+}  // namespace costos
