@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "datafiles/catalogue_slots.h"
 #include "datafiles/recipe_record.h"
 #include "datafiles/session_params.h"
+#include "pos/plutwin.h"
 #include "tests/support/pos_company.h"
 #include "tests/support/suite_fixture.h"
 
@@ -321,6 +323,268 @@ TEST(PluTwinWindows, AnEmptyListWaitsForAKeyAndChoosesNothing) {
         << w->name;
     EXPECT_EQ(after.cells(6, 15, 21), recipeWindow ? "       " : "6010002") << w->name;
     EXPECT_EQ(after.cells(6, 29, 33), "     ") << w->name;
+  }
+}
+
+// The entries a name part lists, in their order: what each window's list shows in its number
+// or code column, a blank line after them.
+std::vector<std::string> listed(const TwinCompany& m, const Window& w) {
+  std::vector<std::string> out;
+  const int width = &w == &kRecipeWindow ? 7 : 5;
+  for (int row = 7; row <= 20; ++row) {
+    const std::string cell = m.cells(row, w.listColumn, w.listColumn + width - 1);
+    if (cell == std::string(static_cast<std::size_t>(width), ' ')) break;
+    out.push_back(cell);
+  }
+  return out;
+}
+
+// Recipe descriptions and sale-item names with "ZZZ" just inside and just past the characters
+// the windows compare (32 and 24), in small letters, blank, and where no item is listed.
+TEST(PluTwinWindows, NamePartsWithinTheComparedCharacters) {
+  TwinCompany m(0, 0);
+  m.named(2, padRight("A", 29) + "ZZZ");  // characters 30-32
+  m.named(3, padRight("B", 30) + "ZZZ");  // 31-33
+  m.named(4, padRight("C", 31) + "ZZZ");  // 32-34
+  m.named(5, "zzz minusculas");
+  m.named(6, "");
+  RecipeRecord free = makeFreeSlot<RecipeRecord>(recipeNumber(7));
+  free.setDescriptionLine(1, "ZZZ LIBRE");
+  m.recipe(7, free);
+  m.writeFile(testing::kPosItemFile,
+              testing::posItem("11101", {"1", "0", "0", "0"}, padRight("A", 21) + "ZZZ") +
+                  testing::posItem("11102", {"1", "0", "0", "0"}, padRight("B", 22) + "ZZZ") +
+                  testing::posItem("11103", {"1", "0", "0", "0"}, padRight("C", 23) + "ZZZ") +
+                  testing::posItem("11104", {"1", "0", "0", "0"}, "") +  // listed as CORTO
+                  testing::posItem("11105", {"1", "0", "0", "0"}, "zzz minusculas") +
+                  testing::posItem("10000", {"1", "0", "0", "0"}, "ZZZ GRUPO") +
+                  testing::posItem("90001", {"1", "0", "0", "0"}, "ZZZ NUEVE"));
+  struct Case {
+    const Window* window;
+    std::string part;
+    std::vector<std::string> entries;
+  };
+  const Case cases[] = {
+      {&kRecipeWindow, "ZZZ", {"6010002"}},
+      {&kRecipeWindow, "ZZ", {"6010002", "6010003"}},
+      {&kRecipeWindow, "Z", {"6010002", "6010003", "6010004"}},
+      {&kRecipeWindow, padRight("A", 29) + "ZZZ", {"6010002"}},
+      {&kRecipeWindow, "zzz", {"6010005"}},
+      {&kRecipeWindow, "", {"6010006", "6010002", "6010003", "6010004", "6010005"}},
+      {&kRecipeWindow, "LIBRE", {}},
+      {&kRecipeWindow, "TITULO", {}},
+      {&kPluWindow, "ZZZ", {"11101"}},
+      {&kPluWindow, "ZZ", {"11101", "11102"}},
+      {&kPluWindow, "Z", {"11101", "11102", "11103"}},
+      {&kPluWindow, "zzz", {"11105"}},
+      {&kPluWindow, "", {"11101", "11102", "11103", "11104", "11105"}},
+      {&kPluWindow, "CORTO", {}},
+      {&kPluWindow, "GRUPO", {}},
+      {&kPluWindow, "NUEVE", {}},
+  };
+  for (const Case& c : cases) {
+    const std::string label = std::string(c.window->name) + " \"" + c.part + "\"";
+    // A part that fills the field ends it without Enter.
+    const bool full = c.part.size() == (c.window == &kRecipeWindow ? 32u : 24u);
+    ASSERT_TRUE(m.run("PLUTWIN", c.window->open + c.part + (full ? "" : "{Enter}")).keysExhausted)
+        << label;
+    EXPECT_EQ(listed(m, *c.window), c.entries) << label;
+    if (c.entries.empty()) {
+      EXPECT_NE(m.row(23).find(c.window->notFound), std::string::npos) << label;
+    }
+  }
+  // The blank name is listed under the short name and 16 blanks.
+  ASSERT_TRUE(m.run("PLUTWIN", "6010002{F8}{Enter}").keysExhausted);
+  EXPECT_EQ(m.cells(10, 37, 66), "11104 CORTO                   ");
+  EXPECT_EQ(m.readFile("C:\\POS\\105001.CST").substr(3 * 31, 31),
+            padRight("CORTO", 24) + "11104" + std::string("\x01\x00", 2));
+}
+
+// What the index writes of the recipe window count: one record for each recipe listed.
+struct IndexWrites {
+  int recipes = 0;
+  int plus = 0;
+};
+void countIndexWrites(TwinCompany& m, IndexWrites& writes) {
+  m.machine.afterRecordWrite = [&writes](std::int64_t, std::size_t length) {
+    if (length == 73) ++writes.recipes;
+    if (length == 31) ++writes.plus;
+  };
+}
+
+TEST(PluTwinWindows, ABlankRecipeIndexServesTheNextBlankLookUpOfTheRun) {
+  struct Case {
+    const char* keys;
+    int recipeWrites;  // four recipes each time the index is built
+    int shown;         // entries the last window lists
+  };
+  const Case cases[] = {
+      {"{F8}{Enter}", 4, 4},
+      {"{F8}{Esc}", 0, 0},  // no window
+      {"{F8}{Enter}{End}{F8}{Enter}", 4, 4},
+      {"{F8}{Enter}C{F8}{Enter}{End}{F8}{Enter}", 4, 4},
+      {"{F8}{Esc}{F8}{Enter}", 4, 4},
+      {"{F8}NOMBRE{Enter}{End}{F8}{Enter}", 8, 4},
+      {"{F8}NOMBRE{Enter}{End}{F8}NOMBRE{Enter}", 8, 4},
+      {"{F8}{Enter}{End}{F8}NOMBRE 10{Enter}{End}{F8}{Enter}", 12, 4},
+      {"{F8}QQQ{Enter}x{F8}{Enter}", 4, 4},
+      {"{F8}{Enter}{End}{F8}QQQ{Enter}x{F8}{Enter}", 8, 4},
+      // In the alternate field, after the PLU window listed three items.
+      {"{F8}{Enter}{Enter}{F8}{Enter}{End}{Enter}{F8}{Enter}", 4, 4},
+      {"6010002{Enter}{F8}{Enter}{Enter}{Esc}{F8}{Enter}", 4, 4},
+  };
+  for (const Case& c : cases) {
+    TwinCompany m(4, 3);
+    IndexWrites writes;
+    countIndexWrites(m, writes);
+    ASSERT_TRUE(m.run("PLUTWIN", c.keys).keysExhausted) << c.keys;
+    EXPECT_EQ(writes.recipes, c.recipeWrites) << c.keys;
+    if (c.shown == 0) continue;
+    EXPECT_EQ(listed(m, kRecipeWindow).size(), static_cast<std::size_t>(c.shown)) << c.keys;
+    EXPECT_EQ(m.attr(6 + c.shown, 12), kBar) << c.keys;
+  }
+}
+
+// The index of 097 another program left on drive C: is not this editor's: the first blank
+// look-up of a run builds its own, and so does the first of the next run.
+TEST(PluTwinWindows, AnIndexLeftBeforeTheRunIsBuiltAgain) {
+  TwinCompany m(4, 3);
+  m.writeFile("C:\\POS\\097001.CST", std::string(3 * 74, 'Q'));
+  IndexWrites writes;
+  countIndexWrites(m, writes);
+  ASSERT_TRUE(m.run("PLUTWIN", "{F8}{Enter}").keysExhausted);
+  EXPECT_EQ(writes.recipes, 4);
+  EXPECT_EQ(m.readFile("C:\\POS\\097001.CST").size(), 4u * 73);
+  EXPECT_EQ(listed(m, kRecipeWindow),
+            (std::vector<std::string>{"6010002", "6010003", "6010004", "6010005"}));
+  m.named(6, "NOMBRE 000");
+  ASSERT_TRUE(m.run("PLUTWIN", "{F8}{Enter}").keysExhausted);
+  EXPECT_EQ(writes.recipes, 4 + 5);
+  EXPECT_EQ(listed(m, kRecipeWindow).front(), "6010006");
+  // The PLU window builds its index at every call.
+  ASSERT_TRUE(m.run("PLUTWIN", "6010002{F8}{Enter}{End}{F8}{Enter}").keysExhausted);
+  EXPECT_EQ(writes.plus, 6);
+}
+
+// A company on drive D:: both indexes lie beside its data files, in their own record forms, and a
+// save writes its files there.
+TEST(PluTwinWindows, TheIndexesOnTheDataDrive) {
+  TwinCompany m(4, 3, 'D');
+  ASSERT_TRUE(m.run("PLUTWIN", "{F8}{Enter}{Enter}{F8}{Enter}{Enter}{F8}{Enter}{Up}{Enter}1")
+                  .keysExhausted);
+  const std::string flag("\x01\x00", 2);
+  const std::string recipes = m.readFile("D:\\097001.CST");
+  ASSERT_EQ(recipes.size(), 4u * 73);
+  EXPECT_EQ(recipes.substr(0, 73), padRight("NOMBRE 101", 64) + "6010002" + flag);
+  EXPECT_EQ(recipes.substr(3 * 73, 73), padRight("NOMBRE 104", 64) + "6010005" + flag);
+  const std::string plus = m.readFile("D:\\105001.CST");
+  ASSERT_EQ(plus.size(), 3u * 31);
+  EXPECT_EQ(plus.substr(0, 31), padRight("PLU 101", 24) + "11101" + flag);
+  EXPECT_FALSE(std::filesystem::exists(m.host("C:\\POS\\097001.CST")));
+  EXPECT_FALSE(std::filesystem::exists(m.host("C:\\POS\\105001.CST")));
+  // Recipe 6010005 with the PLU 11103 and the alternate 6010004.
+  EXPECT_EQ(testing::readRecordAt(m, "D:\\XX2001.KEV", 5, 7), "6010004");
+  EXPECT_EQ(testing::readRecordAt(m, "D:\\LCC001.CST", 5, 941).substr(0, 5), "11103");
+  EXPECT_FALSE(std::filesystem::exists(m.host("C:\\POS\\XX2001.KEV")));
+}
+
+// Row 23 while an index is built: the message in 14 on 4, the progress in pair 3.
+TEST(PluTwinWindows, TheProgressWhileBuilding) {
+  TwinCompany m(4, 3);
+  std::vector<std::string> recipeRows, pluRows;
+  std::vector<int> recipeColours, pluColours;  // of the message and of the progress's last cell
+  m.machine.afterRecordWrite = [&](std::int64_t, std::size_t length) {
+    const int colours = m.attr(23, 2) * 256 + m.attr(23, 74);
+    if (length == 73) {
+      recipeRows.push_back(m.row(23));
+      recipeColours.push_back(colours);
+    }
+    if (length == 31) {
+      pluRows.push_back(m.row(23));
+      pluColours.push_back(colours);
+    }
+  };
+  ASSERT_TRUE(m.run("PLUTWIN", "{F8}{Enter}{Enter}{F8}{Enter}").keysExhausted);
+  const std::string creating = " Creando Indice, Favor de Esperar...  " + std::string(42, ' ');
+  const auto row = [&creating](std::string_view progress) {
+    return creating.substr(0, 69) + std::string(progress) + creating.substr(69 + progress.size());
+  };
+  // Recipes 2 to 5 of 40 taken; the percentage shown is that of the record read.
+  EXPECT_EQ(recipeRows,
+            (std::vector<std::string>{row("  5.0%"), row("  7.5%"), row(" 10.0%"), row(" 12.5%")}));
+  EXPECT_EQ(recipeColours, std::vector<int>(4, 0x4E0E));
+  // Items counted after each is written.
+  EXPECT_EQ(pluRows, (std::vector<std::string>{row(""), row("    1"), row("    2")}));
+  EXPECT_EQ(pluColours, (std::vector<int>{0x4E4E, 0x4E0E, 0x4E0E}));
+}
+
+void failingSort(Program&, std::string_view, int& returnCode, long& count) {
+  returnCode = 5;
+  count = 3;
+}
+void runFailingPluTwin(Program& p) {
+  runPluTwinSortingWith(p, failingSort);
+}
+
+// A failed sort ends the program: the recipe window after a key, the PLU window at once.
+TEST(PluTwinWindows, AFailedSortEndsTheProgram) {
+  struct Case {
+    const char* keys;
+    bool waits;
+  };
+  const Case cases[] = {
+      {"{F8}{Enter}", true},
+      {"6010002{Enter}{F8}{Enter}", true},
+      {"6010002{F8}{Enter}", false},
+  };
+  for (const Case& c : cases) {
+    TwinCompany m(4, 3);
+    m.table.add("TWINFAIL", runFailingPluTwin, {"\\COSTSYS2"});
+    const std::string alternates = m.readFile("C:\\POS\\XX2001.KEV");
+    ASSERT_EQ(m.run("TWINFAIL", c.keys).keysExhausted, c.waits) << c.keys;
+    const std::string screen = m.screen();
+    EXPECT_NE(screen.find("Ordenando Indice, Favor de Esperar..."), std::string::npos) << c.keys;
+    EXPECT_NE(screen.find("*** ERROR AL ORDENAR ARCHIVO INDICE ...VERFIFIQUE QUE HAYA ESPACIO "
+                          "SUFICIENTE 5 "),
+              std::string::npos)
+        << c.keys;
+    if (c.waits) {
+      // One key ends it; the keys after it are not read.
+      EXPECT_FALSE(m.run("TWINFAIL", std::string(c.keys) + "x6010002").keysExhausted) << c.keys;
+      EXPECT_EQ(m.screen(), screen) << c.keys;
+    }
+  }
+}
+
+// Every exit but Enter on an entry gives the caller's screen back and chooses nothing, also after
+// an earlier choice.
+TEST(PluTwinWindows, EveryOtherExitChoosesNothing) {
+  struct Case {
+    const char* before;  // where the window is opened
+    const char* keys;
+  };
+  const Case cases[] = {
+      {"", "{F8}{Esc}"},
+      {"", "{F8}{Up}"},
+      {"", "{F8}{Enter}{End}"},
+      {"", "{F8}{Enter}C"},
+      {"", "{F8}{Enter}{Down}c"},
+      {"", "{F8}QQQ{Enter}x"},
+      {"", "{F8}{Enter}{Enter}{Esc}{F8}{Esc}"},
+      {"", "{F8}{Enter}{Enter}{Esc}{F8}QQQ{Enter}x"},
+      {"6010002", "{F8}{Esc}"},
+      {"6010002", "{F8}{Enter}{End}"},
+      {"6010002", "{F8}{Enter}C"},
+      {"6010002", "{F8}QQQ{Enter}x"},
+      {"6010002{Enter}", "{F8}{Esc}"},
+      {"6010002{Enter}", "{F8}{Enter}c"},
+  };
+  for (const Case& c : cases) {
+    TwinCompany caller(4, 3);
+    ASSERT_TRUE(caller.run("PLUTWIN", c.before).keysExhausted) << c.keys;
+    TwinCompany m(4, 3);
+    ASSERT_TRUE(m.run("PLUTWIN", std::string(c.before) + c.keys).keysExhausted) << c.keys;
+    EXPECT_EQ(m.screen(), caller.screen()) << c.before << c.keys;
   }
 }
 
