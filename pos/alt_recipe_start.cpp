@@ -3,7 +3,10 @@
 #include <string>
 
 #include "basic/text.h"
+#include "common/boxes.h"
 #include "common/messages2.h"
+#include "common/pos_files.h"
+#include "platform/keyboard.h"
 #include "platform/output.h"
 #include "platform/program.h"
 
@@ -40,6 +43,24 @@ void drawAltRecipeScreen(Program& p, AltRecipeProgram& a, std::string_view progr
 void showAltHelp(Program& p, ScreenKit2& kit, std::string_view text) {
   kit.helpText = dosText(text);
   showHelpLineV2(p, kit);
+}
+
+void showMissingFileBoxAt(Program& p, ScreenKit2& kit, const MissingFileBoxPlace& place) {
+  ScreenBuffer saved;
+  saveScreen(p, saved);
+  setColor(p, place.foreground, 4);
+  int row = place.top;
+  for (std::string_view line : kMissingPluFileBoxLines)
+    writeAt(p, kit, row++, place.left, dosText(line));
+  setColor(p, place.foreground, 1);
+  writeAt(p, kit, place.top + 2, place.left + 12, "POS-B");
+  color7on0(p);
+  writeAt(p, kit, 23, 2, std::string(78, ' '));
+  setColor(p, 14, 4);
+  writeAt(p, kit, 23, 2, " Enter para continuar ");
+  readKey(p);
+  color7on0(p);
+  restoreScreen(p, saved);
 }
 
 }  // namespace costos

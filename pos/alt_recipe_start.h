@@ -31,4 +31,14 @@ void drawAltRecipeScreen(Program& p, AltRecipeProgram& a, std::string_view progr
 // The help text on row 23.
 void showAltHelp(Program& p, ScreenKit2& kit, std::string_view text);
 
+// The box telling that the point-of-sale item file is missing, over the screen: its four lines
+// from (top, left) in `foreground` on 4, "POS-B" again in `foreground` on 1, row 23 blanked and
+// " Enter para continuar " there in 14 on 4, one key, and the screen as it was.
+struct MissingFileBoxPlace {
+  int top;
+  int left;
+  int foreground;
+};
+void showMissingFileBoxAt(Program& p, ScreenKit2& kit, const MissingFileBoxPlace& place);
+
 }  // namespace costos

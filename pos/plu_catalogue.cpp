@@ -73,13 +73,28 @@ void printPluPageHeader(Program& p, const TitleInfo& title, int pageNumber,
   for (std::string_view heading : header.heading) lprintLine(p, dosText(heading));
 }
 
+void takeRangeFrom(PluRange& range, std::string_view typed) {
+  const bool empty = trimBlanks(typed).empty();
+  range.fromText = empty ? std::string("00000") : paddedRange(typed, '0');
+  range.lower = empty ? 0 : pluRangeFrom(range.fromText);
+}
+
+bool takeRangeTo(PluRange& range, std::string_view typed) {
+  const bool empty = trimBlanks(typed).empty();
+  const std::string toText = empty ? std::string("99999") : paddedRange(typed, '9');
+  const long upper = empty ? 99999 : pluRangeFrom(toText);
+  if (upper < range.lower) return false;
+  range.toText = toText;
+  range.upper = upper;
+  return true;
+}
+
 bool askRangeFrom(Program& p, ScreenKit& kit, PluRange& range, int row, int column,
                   TextColour shown) {
   showHelp(p, kit, kFromHelp);
   std::string text;
   if (isEscOrUp(editRange(p, kit, row, column, range.fromText, text))) return false;
-  range.fromText = trimBlanks(text).empty() ? std::string("00000") : paddedRange(text, '0');
-  range.lower = trimBlanks(text).empty() ? 0 : pluRangeFrom(range.fromText);
+  takeRangeFrom(range, text);
   showRange(p, row, column, range.fromText, shown);
   return true;
 }
@@ -93,15 +108,10 @@ bool askRangeTo(Program& p, ScreenKit& kit, PluRange& range, int row, int column
       showRange(p, row, column, range.toText, shown);
       return false;
     }
-    const std::string toText =
-        trimBlanks(text).empty() ? std::string("99999") : paddedRange(text, '9');
-    const long upper = trimBlanks(text).empty() ? 99999 : pluRangeFrom(toText);
-    if (upper < range.lower) {
+    if (!takeRangeTo(range, text)) {
       msgInvalid(p, kit);
       continue;
     }
-    range.toText = toText;
-    range.upper = upper;
     showRange(p, row, column, range.toText, shown);
     return true;
   }
@@ -138,6 +148,50 @@ void printCatalogueTotals(Program& p, ReportPages& pages, const HeadingCounts& h
   lprintLine(p, totals);
   pages.lineCount += 2;
   padToPageEnd(p, pages);
+}
+
+std::string_view pluListingLabel(PluListing listing) {
+  switch (listing) {
+    case PluListing::linked:
+      return "Con concepto asignado";
+    case PluListing::unlinked:
+      return "Sin concepto asignado";
+    default:
+      return "Todos los plus";
+  }
+}
+
+bool pluCatalogueKeeps(const PosItem& item, const PluRange& range, PluListing listing,
+                       ReportPages& pages) {
+  const std::string code = item.code();
+  const long value = pluRangeValue(code);
+  if (value < range.lower || value > range.upper) return false;
+  if (isModifierPlu(code) || code.starts_with('9')) return false;
+  const double cat = posNumericValue(characters(item, 5, 2));
+  if (cat == 5 || cat == 4) return false;
+  if (isHiddenShortName(item)) return false;
+  if (pluLevel(code) >= 4) return true;
+  if (pages.lineCount + 3 > kReportPageLines) pages.lineCount = kReportPageLines + 1;
+  return listing != PluListing::unlinked;
+}
+
+bool listingKeeps(PluListing listing, bool hasRecipe) {
+  if (listing == PluListing::unlinked) return !hasRecipe;
+  if (listing == PluListing::linked) return hasRecipe;
+  return true;
+}
+
+void printPluHeading(Program& p, ReportPages& pages, HeadingCounts& headings, const PosItem& item,
+                     const std::function<void()>& printPageHeader) {
+  const std::string code = item.code();
+  const int level = pluLevel(code);
+  nextReportLine(p, pages, printPageHeader);
+  ++headings[static_cast<std::size_t>(level)];
+  PrintedLine line;
+  addMode(line, PrintMode::doubleStrikeCondensed);
+  addAt(line, 3, leftText(code, static_cast<std::size_t>(level)));
+  addAt(line, 9, item.name());
+  lprintLine(p, line.bytes);
 }
 
 }  // namespace costos

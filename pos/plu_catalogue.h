@@ -9,7 +9,17 @@
 //   addItemAttributes(line, item, kPluConceptColumns);
 //   ...
 //   printCatalogueTotals(p, pages, headings, itemLines, duplicateLines);
+//
+// The PLU-recipe catalogues (the recipe a PLU is linked to, and with it its alternate) also
+// share which items they take, and how they print a heading:
+//
+//   if (!pluCatalogueKeeps(item, range, listing, pages)) continue;
+//   if (pluLevel(item.code()) < 4) { printed = true; printPluHeading(p, pages, headings, item,
+//                                    header); continue; }
+//   ...  // the PLU's recipe
+//   if (!listingKeeps(listing, hasRecipe)) continue;
 #include <array>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -47,6 +57,13 @@ struct PluRange {
   long upper = 99999;
 };
 
+// What a typed bound makes of the range. The first: an empty answer (nothing but blanks) is
+// "00000" and 0, a typed one is padded with "0" to five characters and gives its value. The last:
+// "99999" and 99999, or padded with "9"; false, with the range as it was, when it lies below the
+// first.
+void takeRangeFrom(PluRange& range, std::string_view typed);
+bool takeRangeTo(PluRange& range, std::string_view typed);
+
 // The first PLU: an empty answer is "00000", a typed one is padded with "0" to five; the text
 // is shown again in `shown`. False for Esc or Up. The help stands on the kit's message row.
 bool askRangeFrom(Program& p, ScreenKit& kit, PluRange& range, int row, int column,
@@ -80,5 +97,28 @@ using HeadingCounts = std::array<long, 4>;
 // when there were duplicates), two more lines on the page, and empty lines to the sheet's end.
 void printCatalogueTotals(Program& p, ReportPages& pages, const HeadingCounts& headings, long items,
                           long duplicates = 0);
+
+// Which items a PLU-recipe catalogue lists, by its type answer.
+enum class PluListing { linked = 1, unlinked = 2, all = 3 };
+
+// "Con concepto asignado", "Sin concepto asignado" or "Todos los plus".
+std::string_view pluListingLabel(PluListing listing);
+
+// Whether an item of "ASC-B" goes on to be listed by a PLU-recipe catalogue: not when its range
+// value lies outside the range, when it is a modifier, when its code begins with "9", when its
+// CAT is 5 or 4, nor when its short name is hidden. A heading that would fall within the last
+// three lines of the page makes the next printed line open a new page; the listing of unlinked
+// items then leaves it out, having moved the page all the same.
+bool pluCatalogueKeeps(const PosItem& item, const PluRange& range, PluListing listing,
+                       ReportPages& pages);
+
+// A PLU with or without a recipe in the listing: the linked leave out those without, the
+// unlinked those with one.
+bool listingKeeps(PluListing listing, bool hasRecipe);
+
+// A heading kept (level 1 to 3): the page check, its level's count, and its line: ESC ! 20, the
+// first 1 to 3 characters of the code at 3 and the name at 9.
+void printPluHeading(Program& p, ReportPages& pages, HeadingCounts& headings, const PosItem& item,
+                     const std::function<void()>& printPageHeader);
 
 }  // namespace costos

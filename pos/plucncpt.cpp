@@ -60,24 +60,15 @@ constexpr std::array<std::string_view, 3> kColumnHeading = {
     "└─────┴────────────────────────┴───────┴────────────────────────┴────────┴────────┴────────┴"
     "────────┴───┴────┴───┴───┴───┴────┘"};
 
-// Which items a report lists, by the type answer.
-enum class Listing { linked = 1, unlinked = 2, all = 3 };
-
-std::string_view listingLabel(Listing listing) {
-  switch (listing) {
-    case Listing::linked:
-      return "Con concepto asignado";
-    case Listing::unlinked:
-      return "Sin concepto asignado";
-    default:
-      return "Todos los plus       ";
-  }
+// The last label padded to the others' 21 characters.
+std::string listingLabel(PluListing listing) {
+  return padRight(pluListingLabel(listing), 21);
 }
 
 struct PluConcept {
   CostingFrame frame;
   ScreenKit kit = recipeEditorKit();
-  Listing listing = Listing::all;
+  PluListing listing = PluListing::all;
   PluRange range;
 };
 
@@ -128,7 +119,7 @@ PromptOutcome askListing(Program& p, PluConcept& c) {
     if (isEscOrUp(key)) return PromptOutcome::leave;
     if (trimBlanks(answer).empty()) answer = "3";
     if (answer == "1" || answer == "2" || answer == "3") {
-      c.listing = static_cast<Listing>(answer[0] - '0');
+      c.listing = static_cast<PluListing>(answer[0] - '0');
       setColor(p, 15, 7);
       printAt(p, kAnswerRow, kTypeColumn, answer);
       return PromptOutcome::next;
@@ -213,8 +204,7 @@ void listItem(Program& p, const PluConcept& c, Report& r, const PluIndex& index,
     recipe = *linked;
   }
   const bool unlinked = !hit;
-  if (c.listing == Listing::unlinked && !unlinked) return;
-  if (c.listing == Listing::linked && unlinked) return;
+  if (!listingKeeps(c.listing, !unlinked)) return;
   nextLine(p, c, r);
   printPluLine(p, item, unlinked ? LinkedRecipe{} : recipe, false);
   r.printed = true;
@@ -229,39 +219,18 @@ void listItem(Program& p, const PluConcept& c, Report& r, const PluIndex& index,
   }
 }
 
-// The point-of-sale side's own exclusions besides the range and the hierarchy.
-bool isListedItem(const PluConcept& c, const PosItem& item) {
-  const std::string code = item.code();
-  const long value = pluRangeValue(code);
-  if (value < c.range.lower || value > c.range.upper) return false;
-  if (isModifierPlu(code) || code.starts_with('9')) return false;
-  const double cat = posNumericValue(leftText(item.field(5), 2));
-  if (cat == 5 || cat == 4) return false;
-  return !isHiddenShortName(item);
-}
-
 void listPosItem(Program& p, const PluConcept& c, Report& r, const PluIndex& index,
                  const PosItem& item) {
   setColor(p, 15, 7);
   printAt(p, 19, 70, printUsing("#######", {r.itemCounter}));
   ++r.itemCounter;
-  if (!isListedItem(c, item)) return;
-  const int level = pluLevel(item.code());
-  if (level < 4 && r.pages.lineCount + 3 > kReportPageLines)
-    r.pages.lineCount = kReportPageLines + 1;
-  if (level >= 4) {
+  if (!pluCatalogueKeeps(item, c.range, c.listing, r.pages)) return;
+  if (pluLevel(item.code()) >= 4) {
     listItem(p, c, r, index, item);
     return;
   }
-  if (c.listing == Listing::unlinked) return;
   r.printed = true;
-  nextLine(p, c, r);
-  ++r.headings[static_cast<std::size_t>(level)];
-  PrintedLine line;
-  addMode(line, PrintMode::doubleStrikeCondensed);
-  addAt(line, 3, leftText(item.code(), static_cast<std::size_t>(level)));
-  addAt(line, 9, item.name());
-  lprintLine(p, line.bytes);
+  printPluHeading(p, r.pages, r.headings, item, [&] { printPageHeader(p, c, r); });
 }
 
 PluIndexMessages indexMessages(ScreenKit& kit) {

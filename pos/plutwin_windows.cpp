@@ -36,7 +36,6 @@ constexpr std::string_view kSorting = "Ordenando Indice, Favor de Esperar...";
 constexpr int kMessageBlanks = 41;
 constexpr std::string_view kListKeys =
     " PgDn PgUp> desplazarse   <Enter> seleccionar   <END o C> cancelar ";
-constexpr std::string_view kEnterToGoOn = " Enter para continuar ";
 
 // What differs between the two windows.
 struct TwinWindow {
@@ -168,22 +167,6 @@ std::optional<NameIndexRecord> chooseFromList(Program& p, ScreenKit2& kit, const
   }
 }
 
-void showMissingFileBox(Program& p, ScreenKit2& kit) {
-  ScreenBuffer saved;
-  saveScreen(p, saved);
-  setColor(p, 14, 4);
-  int row = 7;
-  for (std::string_view line : kMissingPluFileBoxLines) writeAt(p, kit, row++, 28, dosText(line));
-  setColor(p, 14, 1);
-  writeAt(p, kit, 9, 40, "POS-B");
-  color7on0(p);
-  blankRow23(p, kit);
-  showOnRow23(p, kit, kEnterToGoOn);
-  readKey(p);
-  color7on0(p);
-  restoreScreen(p, saved);
-}
-
 }  // namespace
 
 std::optional<std::string> pickTwinRecipe(Program& p, AltRecipeProgram& a, TwinWindows& w, int row,
@@ -246,7 +229,7 @@ std::optional<PickedPlu> pickTwinPlu(Program& p, AltRecipeProgram& a, const Twin
   openPosItemText(p);
   if (a.frame.fileMissingFlag == 1) {
     closeFile(p, kPosItemTextFileNumber);
-    showMissingFileBox(p, a.kit);
+    showMissingFileBoxAt(p, a.kit, {7, 28, 14});
     return leave(std::nullopt);
   }
   long written = 0;

@@ -2,6 +2,7 @@
 
 #include "pos/idealpct.h"
 #include "pos/noplumsg.h"
+#include "pos/plualtrp.h"
 #include "pos/plucatlg.h"
 #include "pos/plucncpt.h"
 #include "pos/pludump.h"
@@ -16,6 +17,7 @@ namespace costos {
 void registerPosPrograms(ProgramTable& table) {
   table.add("IDEALPCT", runIdealPct, {"\\COSTSYS2"});
   table.add("NOPLUMSG", runNoPluMessage, {"\\COSTSYS2"}, UserStart::asIs);
+  table.add("PLUALTRP", runPluAltRecipes, {"\\COSTSYS2"});
   table.add("PLUCATLG", runPluCatalogue, {"\\COSTSYS2"});
   table.add("PLUCNCPT", runPluConcept, {"\\COSTSYS2"});
   table.add("PLULIST", runPluList, {"\\COSTSYS2"});

@@ -43,6 +43,15 @@ std::string posItem(std::string_view code, const std::array<std::string_view, 4>
   return s + "\r\n";
 }
 
+std::string posItemLine(const PosItemFields& i) {
+  std::string s = "0,P" + i.code + ",\"N" + i.name + "\",\"S" + i.shortName + "\"," + i.cat + "," +
+                  i.dept + ",C,R123," + i.iva + ",E";
+  for (int n = 11; n <= 18; ++n) s += ",x";
+  s += ",7,R1,G2,D3,T4,S5";
+  for (const std::string& price : i.prices) s += "," + price;
+  return s + "\r\n";
+}
+
 void writeRecordAt(const ScriptedMachine& m, std::string_view dosPath, long record,
                    std::string_view bytes) {
   const auto path = m.host(dosPath);

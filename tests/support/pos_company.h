@@ -26,6 +26,19 @@ std::string linkWithPlu(std::string_view plu, int seed);
 // price fields as given, the other fields filled.
 std::string posItem(std::string_view code, const std::array<std::string_view, 4>& prices,
                     std::string_view name = "ARTICULO");
+// An item of "ASC-B" with the fields the PLU catalogues print or test as given: field 4 the
+// short name after its first character, 5 CAT, 6 DEPT, 7 "C", 8 "R123", 9 IVA, 10 "E", 19-24
+// counters, 25-28 the prices.
+struct PosItemFields {
+  std::string code;
+  std::string name;
+  std::string shortName = "CORTO";
+  std::string cat = "01";
+  std::string dept = "0012";
+  std::string iva = "I";
+  std::array<std::string, 4> prices = {"1250", "300", "", "999999"};
+};
+std::string posItemLine(const PosItemFields& item);
 // The record at its place in a file on the machine, the bytes before it left as they are (a hole
 // in a new file).
 void writeRecordAt(const ScriptedMachine& m, std::string_view dosPath, long record,
