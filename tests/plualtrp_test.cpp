@@ -445,5 +445,255 @@ TEST(PluAltRecipes, AMissingItemFileEndsAtTheFirstPrompt) {
   EXPECT_EQ(m.cells(18, 27, 50), "░░░░░░░░░░░░░░░░░░░░░░░░");
 }
 
+// The range is blank again at every new request: an empty first PLU after a typed one lists
+// from the first item; the switch read at the start serves every report of the run.
+TEST(PluAltRecipes, TwoReportsInOneRun) {
+  AltMachine once;
+  ASSERT_TRUE(once.run("PLUALTRP", reportKeys("3")).keysExhausted);
+  AltMachine m;
+  ASSERT_TRUE(m.run("PLUALTRP", reportKeys("3", "12", "12") + reportKeys("3")).keysExhausted);
+  const std::vector<std::string> printouts = m.spools();
+  ASSERT_EQ(printouts.size(), 2u);
+  EXPECT_EQ(printouts[1], once.spool());
+  EXPECT_EQ(m.bells(), (0u + 1u) + (3u + 1u));  // each report's checks and its closing message
+}
+
+// Where a PLU's recipe could be taken from the wrong record: the first recipe in use whose link
+// carries the code's exact text, titles included, and its alternate record beside it.
+TEST(PluAltRecipes, TheRecipeAndAlternateOfOnePlu) {
+  struct Change {
+    long record;
+    std::string plu;
+    std::string alternate = "       ";
+    bool free = false;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Change> changes;
+    Printed recipe;
+    Printed alternate;
+    std::uint64_t checkBells = 0;
+    std::string code = "11101";
+    long linkRecords = 16;
+    long alternateRecords = 16;
+    long recipeRecords = 16;
+  };
+  const Printed seis{"6010006", "RECETA SEIS"};
+  const Case cases[] = {
+      {"two recipes: the lower record",
+       {{6, "11101", "6010003"}, {3, "11101", "6010006"}},
+       {"6010003", "RECETA TRES"},
+       seis},
+      {"a free recipe first",
+       {{2, "11101", "6010003", true}, {7, "11101"}},
+       {"6010007", "RECETA SIETE"},
+       kNone,
+       1},
+      {"only a free recipe", {{2, "11101", "6010003", true}}, kUnderscores, kNone},
+      {"a title first", {{9, "11101", "6010006"}, {12, "11101"}}, {"6020001", "TITULO DOS"}, seis},
+      {"past the end of the link file", {{15, "11101"}}, kUnderscores, kNone, 0, "11101", 14},
+      {"the last link record",
+       {{14, "11101", "6010006"}},
+       {"6020006", "RECETA CATORCE"},
+       seis,
+       0,
+       "11101",
+       14},
+      {"four characters never match a link",
+       {{3, "1234 "}, {4, "12340"}},
+       kUnderscores,
+       kNone,
+       0,
+       "1234"},
+      {"a blank link matches no blank-less code", {}, kUnderscores, kNone},
+      // The alternate record.
+      {"its own alternate", {{3, "11101", "6010003"}}, {"6010003", "RECETA TRES"}, kNone},
+      {"a blank alternate", {{3, "11101"}}, {"6010003", "RECETA TRES"}, kNone, 1},
+      {"past the end of the alternate file",
+       {{3, "11101", "6010006"}},
+       {"6010003", "RECETA TRES"},
+       kNone,
+       1,
+       "11101",
+       16,
+       2},
+      {"zero bytes", {{3, "11101", std::string(7, '\0')}}, {"6010003", "RECETA TRES"}, kNone, 1},
+      {"another kind", {{3, "11101", "1010002"}}, {"6010003", "RECETA TRES"}, {"1010002", ""}, 1},
+      {"past the capacities",
+       {{3, "11101", "6030001"}},
+       {"6010003", "RECETA TRES"},
+       {"6030001", ""},
+       1},
+      {"any bytes",
+       {{3, "11101", "6\x01\xff,\"\r "}},
+       {"6010003", "RECETA TRES"},
+       {"6\x01\xff,\"\r ", ""},
+       1},
+      {"a free alternate",
+       {{3, "11101", "6010008"}, {8, "", "", true}},
+       {"6010003", "RECETA TRES"},
+       {"6010008", ""}},
+      {"an alternate past the end of the recipe file",
+       {{3, "11101", "6020008"}},
+       {"6010003", "RECETA TRES"},
+       {"6020008", ""},
+       0,
+       "11101",
+       16,
+       16,
+       15},
+      {"a title as the alternate",
+       {{3, "11101", "6010001"}},
+       {"6010003", "RECETA TRES"},
+       {"6010001", "TITULO UNO"}},
+  };
+  for (const Case& c : cases) {
+    Company company;
+    company.slots.resize(static_cast<std::size_t>(c.recipeRecords));
+    for (Slot& s : company.slots) s.plu = "     ", s.alternate = "       ", s.free = false;
+    for (const Change& change : c.changes) {
+      Slot& s = company.slots[static_cast<std::size_t>(change.record - 1)];
+      if (!change.plu.empty()) s.plu = change.plu;
+      if (!change.alternate.empty()) s.alternate = change.alternate;
+      s.free = change.free;
+    }
+    company.linkRecords = c.linkRecords;
+    company.alternateRecords = c.alternateRecords;
+    company.items = {{c.code, "EL PLU"}};
+    AltMachine m(company);
+    ASSERT_TRUE(m.run("PLUALTRP", reportKeys("3")).keysExhausted) << c.name;
+    EXPECT_EQ(m.spool(), lines(joined({pageHeader(1, kAll),
+                                       {pluLine(c.code, "EL PLU", c.recipe, c.alternate)},
+                                       totals(0, 0, 0, 1, 1)})))
+        << c.name;
+    EXPECT_EQ(m.bells(), c.checkBells + 1) << c.name;
+  }
+}
+
+// A heading that would stand in the last three lines of a page moves the next printed line to a
+// new page, printed or not.
+TEST(PluAltRecipes, AHeadingNearThePageEndOpensANewPage) {
+  // 1, 11 and 111, then `plus` PLUs 11101..., then the heading 112 and the PLU 11201.
+  auto company = [](int plus) {
+    Company c;
+    c.items = {{"1", "SUPER UNO"}, {"11", "CATEGORIA ONCE"}, {"111", "SUBCATEGORIA"}};
+    for (int n = 1; n <= plus; ++n) c.items.push_back({std::to_string(11100 + n), "PLU"});
+    c.items.push_back({"112", "OTRA SUBCATEGORIA"});
+    c.items.push_back({"11201", "ULTIMO"});
+    c.slots = std::vector<Slot>(kRecipeRecords);
+    return c;
+  };
+  struct Case {
+    int plus;
+    const char* type;
+    int linesBeforeBreak;  // 0: no second page
+  };
+  const Case cases[] = {{44, "3", 0}, {45, "3", 48}, {47, "2", 0}, {48, "2", 48}};
+  for (const Case& c : cases) {
+    AltMachine m(company(c.plus));
+    ASSERT_TRUE(m.run("PLUALTRP", reportKeys(c.type)).keysExhausted) << c.plus;
+    const std::string paper = m.spool();
+    const std::size_t feed = paper.find("\f\r\n");
+    if (c.linesBeforeBreak == 0) {
+      EXPECT_EQ(feed, std::string::npos) << c.plus;
+      continue;
+    }
+    ASSERT_NE(feed, std::string::npos) << c.plus;
+    const std::string page1 = paper.substr(0, feed);
+    EXPECT_EQ(std::count(page1.begin(), page1.end(), '\n'), 9 + c.linesBeforeBreak) << c.plus;
+    const std::string page2 = paper.substr(feed + 3);
+    const std::string type = c.type[0] == '3' ? std::string(kAll) : std::string(kUnlinked);
+    const std::string first = c.type[0] == '3' ? heading("112", "OTRA SUBCATEGORIA")
+                                               : pluLine("11201", "ULTIMO", kUnderscores, kNone);
+    EXPECT_EQ(page2.substr(0, lines(pageHeader(2, type)).size() + first.size() + 2),
+              lines(pageHeader(2, type)) + first + "\r\n")
+        << c.plus;
+  }
+  // The whole printout of one.
+  AltMachine m(company(45));
+  ASSERT_TRUE(m.run("PLUALTRP", reportKeys("3")).keysExhausted);
+  std::vector<std::string> page1 = pageHeader(1, kAll);
+  for (const char* h : {"1", "11", "111"})
+    page1.push_back(heading(h, h[1] == 0   ? "SUPER UNO"
+                               : h[2] == 0 ? "CATEGORIA ONCE"
+                                           : "SUBCATEGORIA"));
+  for (int n = 1; n <= 45; ++n)
+    page1.push_back(pluLine(std::to_string(11100 + n), "PLU", kUnderscores, kNone));
+  page1.push_back("\f");
+  EXPECT_EQ(m.spool(), lines(joined({page1,
+                                     pageHeader(2, kAll),
+                                     {heading("112", "OTRA SUBCATEGORIA"),
+                                      pluLine("11201", "ULTIMO", kUnderscores, kNone)},
+                                     totals(1, 1, 2, 46, 2, 56)})));
+}
+
+TEST(PluAltRecipes, TheSwitchInTheHeader) {
+  struct Case {
+    std::optional<std::string> bytes;
+    const char* status;
+    const char* location;
+  };
+  const Case cases[] = {
+      {std::nullopt, "DESACTIVADO", " "}, {"", "DESACTIVADO", " "},
+      {"1", "ACTIVADO   ", " "},          {std::string(2, '\0'), "DESACTIVADO", " "},
+      {"05", "DESACTIVADO", "5"},         {" 7", "DESACTIVADO", "7"},
+      {"19xyz", "ACTIVADO   ", "9"},
+  };
+  for (const Case& c : cases) {
+    Company company;
+    company.switchBytes = c.bytes;
+    company.items = {{"1", "SUPER UNO"}};
+    AltMachine m(company);
+    ASSERT_TRUE(m.run("PLUALTRP", reportKeys("3")).keysExhausted) << c.status;
+    EXPECT_EQ(m.spool(), lines(joined({pageHeader(1, kAll, c.status, c.location),
+                                       {heading("1", "SUPER UNO")},
+                                       totals(1, 0, 0, 0, 1)})))
+        << c.status << " " << c.location;
+    // Read only: a missing switch file is there, empty, afterwards.
+    EXPECT_EQ(m.readFile(kSwitchFile), c.bytes.value_or("")) << c.status;
+  }
+}
+
+// Codes, names, prices and links of any bytes or length are printed or skipped, never a crash.
+TEST(PluAltRecipes, BadInputIsPrintedOrSkipped) {
+  Company c;
+  c.items = {
+      {"", ""},
+      {"\xff\xfe\x01", "\x07\x0c"},
+      {"1234567890", "LARGO"},
+      {"11101", "PRECIOS", "CORTO", "-9", "-99999", "\xb3", {"999999999", "-99999", "abc", "1e99"}},
+      {"5", "", "*"},
+      {"11109", "X", "CORTO", "", "", ""}};
+  c.slots[1].plu = "\xff\xfe\x01  ";
+  c.slots[2].alternate = "\x0c\x0c\x0c\x0c\x0c\x0c\x0c";
+  c.slots[2].plu = "1234567890";
+  AltMachine m(c);
+  ASSERT_TRUE(m.run("PLUALTRP", reportKeys("3")).keysExhausted);
+  const std::string paper = m.spool();
+  // The empty code and the one of other bytes are headings of level 1; the long code is its first
+  // five characters, as the link's PLU is; the short name "*" hides its item.
+  EXPECT_NE(paper.find(heading("\xff", "\x07\x0c")), std::string::npos);
+  EXPECT_NE(paper.find(pluLine("12345", "LARGO", {"6010003", "RECETA TRES"},
+                               {"\x0c\x0c\x0c\x0c\x0c\x0c\x0c", ""})),
+            std::string::npos);
+  EXPECT_NE(paper.find(esc(4) +
+                       cols({{3, "11101"},
+                             {9, name24("PRECIOS")},
+                             {34, "6010005"},
+                             {42, name24("RECETA CINCO")},
+                             {67, "6010002"},
+                             {75, name24("RECETA DOS")},
+                             {100, " 9999.99"},
+                             {109, " -999.99"},
+                             {118, "    0.00"},
+                             {128, "\xb3"},
+                             {131, "-999"}}) +
+                       "\r\n"),
+            std::string::npos);
+  EXPECT_NE(paper.find(" SUPERCATEGORIAS: 2 de 10   CATEGORIAS:  0 de 85   SUBCATEGORIAS:   0 de "
+                       "120   PLUS:    3 "),
+            std::string::npos);
+}
+
 }  // namespace
 }  // namespace costos
