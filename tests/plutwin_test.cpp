@@ -138,6 +138,94 @@ TEST(PluTwin, EachFieldsChecksAsATable) {
   }
 }
 
+// Where each answer leaves the screen: the cells, row 23 (the next field's help or the message
+// still waiting), and the bells rung on the way.
+TEST(PluTwin, TheCellsEachAnswerLeaves) {
+  struct Case {
+    const char* keys;
+    const char* number;
+    const char* plu;
+    std::string pluName;
+    const char* alternate;
+    const char* alternateName;  // row 11, 12 characters
+    std::string_view row23;
+    std::uint64_t bells;
+  };
+  const std::string blankName(24, ' ');
+  const std::string pizza = padRight("PIZZA", 24);
+  const std::string refresco = padRight("REFRESCO", 24);
+  const std::string shaded = [] {
+    std::string s;
+    for (int i = 0; i < 24; ++i) s += "░";
+    return s;
+  }();
+  const char* cleared = "       ";
+  const char* noName = "            ";
+  const Case cases[] = {
+      // A recipe without an alternate rings the bell as it is shown.
+      {"6010002", "6010002", "12345", pizza, cleared, noName, kPluHelp, 1},
+      {"6010004", "6010004", "23456", refresco, "6020003", "PIZZA CHICA ", kPluHelp, 0},
+      {"6099999", "6099999", "     ", shaded, cleared, noName, "Invalido...", 2},
+      {"6099999x", cleared, "     ", shaded, cleared, noName, kNumberHelp, 2},
+      {"6010001x", cleared, "     ", shaded, cleared, noName, kNumberHelp, 1},
+      {"6010004{Esc}", cleared, "     ", shaded, cleared, noName, kNumberHelp, 0},
+      {"6010004{Up}", cleared, "     ", shaded, cleared, noName, kNumberHelp, 0},
+      // The alternate field is shown empty; its rows keep the stored alternate's description.
+      {"6010004{F1}", "6010004", "23456", refresco, cleared, "PIZZA CHICA ", kAlternateHelp, 0},
+      // The PLU field shows the stored PLU again after a refusal.
+      {"601000290001x", "6010002", "12345", pizza, cleared, noName, kPluHelp, 2},
+      {"601000254321x", "6010002", "12345", pizza, cleared, noName, kPluHelp, 2},
+      {"60100021A345", "6010002", "1A345", pizza, cleared, noName, "No existe...", 2},
+      {"60100021!345x", "6010002", "12345", pizza, cleared, noName, kPluHelp, 2},
+      {"60100028111", "6010002", "8111 ", pizza, cleared, noName, kPluHelp, 1},
+      {"601000281111", "6010002", "81111", pizza, cleared, noName, "No existe...", 2},
+      {"601000223456", "6010002", "23456", refresco, cleared, noName, kAlternateHelp, 1},
+      // 00000 leaves the PLU without a name: shown again blank when the PLU field comes back.
+      {"601000200000{Esc}", "6010002", "     ", blankName, cleared, noName, kPluHelp, 1},
+      {"6010004{F8}{Enter}{Enter}", "6010004", "23456", refresco, cleared, "PIZZA CHICA ",
+       kAlternateHelp, 0},
+      {"6010004{F8}{Enter}{Up}{Up}{Enter}", "6010004", "34567", padRight("CORTO", 24), cleared,
+       "PIZZA CHICA ", kAlternateHelp, 0},
+      {"6010002{F8}{Esc}", "6010002", "12345", pizza, cleared, noName, kPluHelp, 1},
+      {"6010002{F8}CAFE{Enter}x", "6010002", "12345", pizza, cleared, noName, kPluHelp, 2},
+      {"6020002{Enter}6010004", "6020002", "     ", blankName, "6010004", "SOPA DEL DIA", kConfirm,
+       1},
+      {"6010004{Enter}{Esc}", "6010004", "23456", refresco, "6020003", "PIZZA CHICA ", kPluHelp, 0},
+      {"6010004{Enter}{Up}", "6010004", "23456", refresco, "6020003", "PIZZA CHICA ", kPluHelp, 0},
+      // A refused alternate clears its cell; what was typed stays the alternate for Enter.
+      {"6010004{Enter}6020001x", "6010004", "23456", refresco, cleared, "PIZZA CHICA ",
+       kAlternateHelp, 1},
+      {"6010004{Enter}6020001x{Enter}", "6010004", "23456", refresco, "6020001", "PIZZA CHICA ",
+       "Invalido...", 2},
+      {"6010004{Enter}6099999x", "6010004", "23456", refresco, cleared, "PIZZA CHICA ",
+       kAlternateHelp, 2},
+      {"6010004{Enter}{Enter}{Esc}", "6010004", "23456", refresco, cleared, "PIZZA CHICA ",
+       kAlternateHelp, 0},
+      {"6010004{Enter}{Enter}x", "6010004", "23456", refresco, "6020003", "PIZZA CHICA ",
+       "Invalido...", 1},
+      {"6010004{Enter}{Enter}xy", "6010004", "23456", refresco, "6020003", "PIZZA CHICA ", kConfirm,
+       1},
+      {"6010004{Enter}{Enter}C", cleared, "     ", shaded, cleared, noName, kNumberHelp, 0},
+      {"6010004{Enter}{Enter}c", cleared, "     ", shaded, cleared, noName, kNumberHelp, 0},
+      {"6010004{Enter}{Enter}1", cleared, "     ", shaded, cleared, noName, kNumberHelp, 1},
+  };
+  for (const Case& c : cases) {
+    TwinMachine m;
+    ASSERT_TRUE(m.run("PLUTWIN", c.keys).keysExhausted) << c.keys;
+    EXPECT_EQ(m.cells(6, 15, 21), c.number) << c.keys;
+    EXPECT_EQ(m.cells(6, 29, 33), c.plu) << c.keys;
+    EXPECT_EQ(m.cells(5, 15, 38), c.pluName) << c.keys;
+    EXPECT_EQ(m.cells(10, 15, 21), c.alternate) << c.keys;
+    EXPECT_EQ(m.cells(11, 15, 26), c.alternateName) << c.keys;
+    EXPECT_NE(m.row(23).find(c.row23), std::string::npos) << c.keys << ": " << m.row(23);
+    EXPECT_EQ(m.bells(), c.bells) << c.keys;
+  }
+  // Up in the recipe number field ends the program.
+  TwinMachine m;
+  EXPECT_FALSE(m.run("PLUTWIN", "{Up}").keysExhausted);
+  EXPECT_FALSE(m.run("PLUTWIN", "6010004{Esc}{Up}").keysExhausted);
+}
+
 TEST(PluTwin, ASaveWritesTheRecipesOwnRecordsAfterTheShownAlternate) {
   TwinMachine m;
   const std::string link4 = m.link(4);
@@ -168,6 +256,52 @@ TEST(PluTwin, ASaveExtendsTheAlternateFileAnd00000RemovesThePlu) {
   // the stored blank alternate fails, so nothing was saved for it.
   EXPECT_EQ(m.link(2), link2);
   EXPECT_EQ(m.link(6), link6);
+}
+
+// What each save writes: the alternate record and bytes 1-5 of the link record of the recipe's
+// own record number, every other byte of both files as it was.
+TEST(PluTwin, WhatASaveWrites) {
+  struct Saved {
+    long record;
+    std::string alternate;
+    std::string plu;
+  };
+  struct Case {
+    const char* keys;
+    std::vector<Saved> saved;
+  };
+  const Case cases[] = {
+      {"601000400000{Enter}1", {{4, "6020003", "     "}}},
+      {"6010004{F8}{Enter}{Up}{Up}{Enter}{Enter}1", {{4, "6020003", "34567"}}},
+      {"6010004{Enter}{F8}PIZZA{Enter}{Enter}1", {{4, "6010002", "23456"}}},
+      {"6010003{Enter}60100031", {{3, "6010003", "     "}}},
+      {"60100023456760200031", {{2, "6020003", "34567"}}},  // listed under its short name
+      {"6010004{Enter}{Enter}16020002{Enter}60100041",
+       {{4, "6020003", "23456"}, {6, "6010004", "     "}}},
+      // Past the end of both files: they grow to the recipe's record.
+      {"6020004{Enter}60200021", {{8, "6020002", "     "}}},
+  };
+  for (const Case& c : cases) {
+    TwinMachine m;
+    const std::string alternates = m.readFile(kAltFile);
+    const std::string links = m.readFile(kPosLinkFile);
+    ASSERT_TRUE(m.run("PLUTWIN", c.keys).keysExhausted) << c.keys;
+    std::string expectedAlternates = alternates;
+    std::string expectedLinks = links;
+    for (const Saved& s : c.saved) {
+      const auto at = static_cast<std::size_t>(s.record - 1);
+      if (expectedAlternates.size() < (at + 1) * 7) expectedAlternates.resize((at + 1) * 7, '\0');
+      expectedAlternates.replace(at * 7, 7, s.alternate);
+      if (expectedLinks.size() < (at + 1) * kLinkLength) {
+        expectedLinks.resize((at + 1) * kLinkLength, '\0');
+      }
+      expectedLinks.replace(at * kLinkLength, 5, s.plu);
+    }
+    EXPECT_EQ(m.readFile(kAltFile), expectedAlternates) << c.keys;
+    EXPECT_EQ(m.readFile(kPosLinkFile) == expectedLinks, true) << c.keys;
+    EXPECT_EQ(m.bells() >= c.saved.size(), true) << c.keys;
+    EXPECT_NE(m.row(23).find(kNumberHelp), std::string::npos) << c.keys;
+  }
 }
 
 TEST(PluTwin, EscAndCancelLeaveBothFilesEqual) {
