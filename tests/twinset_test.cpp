@@ -79,6 +79,89 @@ TEST(TwinSet, AnswersLeaveTheTwoBytes) {
   }
 }
 
+// Every switch file under every answer: what the screen shows first, and the bytes the file
+// holds afterwards. "=" is the file as it was (a missing one is then there, empty).
+TEST(TwinSet, SwitchFilesUnderEachAnswer) {
+  struct File {
+    const char* name;
+    std::optional<std::string> bytes;
+    const char* active;  // row 15 from column 15: the byte, a shade, the status word
+    const char* location;
+  };
+  const File files[] = {
+      {"missing", std::nullopt, " ░DESACTIVADO", " "},
+      {"empty", "", " ░DESACTIVADO", " "},
+      {"15", "15", "1░ACTIVADO   ", "5"},
+      {"blank", "  ", " ░DESACTIVADO", " "},
+      {"zero bytes", std::string(2, '\0'), " ░DESACTIVADO", " "},
+      {"one byte", "1", "1░ACTIVADO   ", " "},
+      {"five bytes", "12345", "1░ACTIVADO   ", "2"},
+      {"another byte", "X9", "X░DESACTIVADO", "9"},
+  };
+  struct After {
+    const char* bytes;  // "=": unchanged
+    bool ended;
+  };
+  constexpr After kSame{"=", true};
+  constexpr After kWaiting{"=", false};
+  struct Answer {
+    const char* keys;
+    After after[8];  // in the order of the files
+  };
+  const Answer answers[] = {
+      {"{Esc}", {kSame, kSame, kSame, kSame, kSame, kSame, kSame, kSame}},
+      {"1{Esc}{Esc}", {kSame, kSame, kSame, kSame, kSame, kSame, kSame, kSame}},
+      // Enter keeps each byte; a blank location is refused, so is an active byte but 0 or 1.
+      {"{Enter}{Enter}1",
+       {kWaiting, kWaiting, kSame, kWaiting, kWaiting, kWaiting, kSame, kWaiting}},
+      {"071",
+       {{"07", true},
+        {"07", true},
+        {"07", true},
+        {"07", true},
+        {"07", true},
+        {"07", true},
+        {"07345", true},
+        {"07", true}}},
+      {"{Enter}71",
+       {{" 7", true},
+        {" 7", true},
+        {"17", true},
+        {" 7", true},
+        {" 7", true},
+        {"17", true},
+        {"17345", true},
+        kWaiting}},
+      {"17C", {kSame, kSame, kSame, kSame, kSame, kSame, kSame, kSame}},
+      {"17x", {kSame, kSame, kSame, kSame, kSame, kSame, kSame, kSame}},
+      {"17{Esc}", {kWaiting, kWaiting, kWaiting, kWaiting, kWaiting, kWaiting, kWaiting, kWaiting}},
+      {"17{Esc}{Esc}0{Enter}1",
+       {{"07", true},
+        {"07", true},
+        {"07", true},
+        {"07", true},
+        {"07", true},
+        {"07", true},
+        {"07345", true},
+        {"07", true}}},
+  };
+  for (std::size_t f = 0; f < std::size(files); ++f) {
+    const File& file = files[f];
+    SwitchMachine shown(file.bytes);
+    ASSERT_TRUE(shown.run("TWINSET").keysExhausted) << file.name;
+    EXPECT_EQ(shown.cells(15, 15, 27), file.active) << file.name;
+    EXPECT_EQ(shown.cells(16, 15, 15), file.location) << file.name;
+    for (const Answer& a : answers) {
+      SwitchMachine m(file.bytes);
+      const After& after = a.after[f];
+      EXPECT_EQ(!m.run("TWINSET", a.keys).keysExhausted, after.ended) << file.name << " " << a.keys;
+      const std::string expected =
+          std::string_view(after.bytes) == "=" ? file.bytes.value_or("") : after.bytes;
+      EXPECT_EQ(m.readFile(kSwitchFile), expected) << file.name << " " << a.keys;
+    }
+  }
+}
+
 TEST(TwinSet, RefusedAnswersWaitAndWriteNothing) {
   struct Case {
     const char* name;
