@@ -116,6 +116,8 @@ TEST(PluTwin, EachFieldsChecksAsATable) {
       {"stored PLU without the text", "6010002{Enter}", "No existe...", 2, false},
       {"00000", "601000200000", kAlternateHelp, 1},
       {"00000 without the text", "601000200000", kAlternateHelp, 1, false},
+      {"the shape first without the text", "601000290001", "Invalido...", 2, false},
+      {"any PLU without the text", "601000223456", "No existe...", 2, false},
       {"Enter on an empty PLU", "6020002{Enter}", kAlternateHelp, 1},
       {"a blank alternate", "6020002{Enter}{Enter}", "Invalido...", 2},
       {"a title alternate", "6020002{Enter}6020001", "Invalido...", 2},
@@ -313,6 +315,79 @@ TEST(PluTwin, EscAndCancelLeaveBothFilesEqual) {
     m.run("PLUTWIN", keys);
     EXPECT_EQ(m.readFile(kAltFile), alt) << keys;
     EXPECT_EQ(m.readFile(kPosLinkFile), links) << keys;
+  }
+}
+
+// Link PLUs and alternates of any bytes on recipe 4: shown, handed to the checks, and saved only
+// when they pass them.
+TEST(PluTwin, StoredBytesOfAnyKind) {
+  struct Case {
+    std::string plu;
+    std::string alternate;
+    bool saved;  // by Enter, Enter, "1"
+  };
+  const Case cases[] = {
+      {"23456", "6020003", true},
+      {std::string("\xff\xfe\x00\x01\x1b", 5), "6010004", false},
+      {"\x1b\x1b\x1b\x1b\x1b", std::string(7, '\xff'), false},
+      {"\r\n\t,\"", std::string("601000\0", 7), false},
+      {"00000",
+       "\x1b"
+       "010004",
+       false},
+      {"99999", "6010009", false},
+      {"1234\xe9", "6030001", false},
+      {std::string(5, '\0'), "-601000", false},
+      {"23456", "6e+0004", false},
+      {"23456", "6020001", false},
+  };
+  const char* scripts[] = {"6010004", "6010004{Enter}", "6010004{Enter}{Enter}",
+                           "6010004{Enter}{Enter}1", "6010004{Esc}{F8}{Enter}{Enter}{Enter}1"};
+  for (const Case& c : cases) {
+    for (const char* keys : scripts) {
+      TwinMachine m;
+      testing::writeRecordAt(m, kPosLinkFile, 4, testing::linkWithPlu(c.plu, 4));
+      testing::writeRecordAt(m, kAltFile, 4, c.alternate);
+      int writes = 0;
+      m.machine.afterRecordWrite = [&writes](std::int64_t, std::size_t length) {
+        if (length == 7 || length == kLinkLength) ++writes;
+      };
+      m.run("PLUTWIN", keys);
+      const bool saving = std::string_view(keys) == "6010004{Enter}{Enter}1" && c.saved;
+      EXPECT_EQ(writes, saving ? 2 : 0) << keys;
+    }
+  }
+}
+
+// "ASC-B" with codes of any bytes and length, names of any bytes and an item cut short.
+TEST(PluTwin, ItemTextOfAnyBytes) {
+  std::string text;
+  const std::string codes[] = {"",
+                               "1",
+                               "123456789012",
+                               "\xff\xfe\x01",
+                               std::string("1111\0", 5),
+                               "-9999",
+                               "12 45",
+                               "1.5e9",
+                               "99999999999999999999999",
+                               "\x1b"};
+  for (const std::string& code : codes) {
+    text += testing::posItem(code, {"100", "0", "0", "0"}, std::string("\x00\xff\x1b\"", 4));
+  }
+  text += testing::posItem("11111", {"1", "0", "0", "0"}, "BUENO");
+  text += "1,P22222,\"NCORTADO";
+  for (const std::string& file : {text, std::string("\x1a"), std::string(",,,,\r\n\r\n")}) {
+    for (const char* keys : {"601000411111", "601000412345", "6010004{F8}{Enter}",
+                             "6010004{F8}{Enter}{PgDn}{Down}{Enter}", "6010004{F8}{#255}{Enter}",
+                             "6010004{F8}{#27}1{Enter}"}) {
+      TwinMachine m;
+      m.writeFile(kPosItemFile, file);
+      m.run("PLUTWIN", keys);
+      if (file == text && std::string_view(keys) == "601000411111") {
+        EXPECT_EQ(m.cells(5, 15, 38), padRight("BUENO", 24));
+      }
+    }
   }
 }
 

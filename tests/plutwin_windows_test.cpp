@@ -526,6 +526,34 @@ void runFailingPluTwin(Program& p) {
   runPluTwinSortingWith(p, failingSort);
 }
 
+// A kit that sorts only what the windows must ask for, and refuses anything else with code 7.
+void strictSort(Program& p, std::string_view parameters, int& returnCode, long& count) {
+  constexpr std::string_view kRecipes =
+      "2\\1\\0\\0\\C:097001.CST\\C:097001.CST\\0\\73\\N\\N\\0\\01\\64\\A\\A\\0\\Y\\D\\72\\2\\I\\E"
+      "\\0\\0";
+  constexpr std::string_view kPlus =
+      "2\\1\\0\\0\\C:105001.CST\\C:105001.CST\\0\\31\\N\\N\\0\\01\\24\\A\\A\\0\\Y\\D\\30\\2\\I\\E"
+      "\\0\\0";
+  if (parameters != kRecipes && parameters != kPlus) {
+    returnCode = 7;
+    count = 0;
+    return;
+  }
+  sortKit(p, parameters, returnCode, count);
+}
+void runStrictPluTwin(Program& p) {
+  runPluTwinSortingWith(p, strictSort);
+}
+
+TEST(PluTwinWindows, TheSortKitIsAskedForTheIndexesForms) {
+  TwinCompany m(4, 3);
+  m.table.add("TWINSORT", runStrictPluTwin, {"\\COSTSYS2"});
+  ASSERT_TRUE(m.run("TWINSORT", "{F8}{Enter}").keysExhausted);
+  EXPECT_EQ(listed(m, kRecipeWindow).size(), 4u);
+  ASSERT_TRUE(m.run("TWINSORT", "6010002{F8}{Enter}").keysExhausted);
+  EXPECT_EQ(listed(m, kPluWindow).size(), 3u);
+}
+
 // A failed sort ends the program: the recipe window after a key, the PLU window at once.
 TEST(PluTwinWindows, AFailedSortEndsTheProgram) {
   struct Case {

@@ -2,6 +2,7 @@
 // leaves, the screen, and the ends that write nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -158,6 +159,28 @@ TEST(TwinSet, SwitchFilesUnderEachAnswer) {
       const std::string expected =
           std::string_view(after.bytes) == "=" ? file.bytes.value_or("") : after.bytes;
       EXPECT_EQ(m.readFile(kSwitchFile), expected) << file.name << " " << a.keys;
+    }
+  }
+}
+
+// Switch bytes of any kind: shown as they stand, and a record written only with a location 1 to
+// 9 after it.
+TEST(TwinSet, SwitchBytesOfAnyKind) {
+  const std::string files[] = {"\xff\x1b",     "\x1b",
+                               "\r\n",         std::string("1\0", 2),
+                               "\x1a\x1a\x1a", std::string("\0\0\0\0\0", 5)};
+  const char* scripts[] = {"{Enter}{Enter}1", "{Enter}51",    "151",
+                           "{Esc}",           "{#27}{#255}1", "{Enter}{#0}"};
+  for (const std::string& file : files) {
+    for (const char* keys : scripts) {
+      SwitchMachine m(file);
+      m.run("TWINSET", keys);
+      const std::string after = m.readFile(kSwitchFile);
+      ASSERT_EQ(after.size(), std::max<std::size_t>(file.size(), after == file ? 0 : 2)) << keys;
+      if (after != file) {
+        EXPECT_TRUE(after[1] >= '1' && after[1] <= '9') << keys;
+        EXPECT_EQ(after.substr(2), file.size() > 2 ? file.substr(2) : "") << keys;
+      }
     }
   }
 }
