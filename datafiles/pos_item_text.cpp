@@ -32,24 +32,31 @@ double PosItem::price(int table) const {
 }
 
 double posNumericValue(std::string_view text) {
-  std::string s;
-  for (char c : text) {
-    if (c != ' ') s += c;
-  }
+  // Read in place, every blank passed over wherever it stands: the same as reading the text with
+  // its blanks taken out, without making that copy for every price of every item.
   std::size_t i = 0;
+  auto next = [&]() -> char {
+    while (i < text.size() && text[i] == ' ') ++i;
+    return i < text.size() ? text[i] : '\0';
+  };
   bool negative = false;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+  if (const char sign = next(); sign == '+' || sign == '-') {
+    negative = sign == '-';
+    ++i;
+  }
   // Digits are gathered as one whole number and scaled once, so "12.50" is exactly 1250 / 100.
   // A run of digits too long for any value saturates instead of overflowing; decimals past the
   // thirtieth change nothing.
   constexpr long double kLargest = std::numeric_limits<double>::max();
   long double whole = 0;
   long double scale = 1;
-  for (; i < s.size() && isDigit(s[i]); ++i) whole = std::min(whole * 10 + (s[i] - '0'), kLargest);
-  if (i < s.size() && s[i] == '.') {
-    for (++i; i < s.size() && isDigit(s[i]); ++i) {
+  for (char c = next(); i < text.size() && isDigit(c); ++i, c = next())
+    whole = std::min(whole * 10 + (c - '0'), kLargest);
+  if (next() == '.' && i < text.size()) {
+    ++i;
+    for (char c = next(); i < text.size() && isDigit(c); ++i, c = next()) {
       if (scale >= 1e30L) continue;
-      whole = std::min(whole * 10 + (s[i] - '0'), kLargest);
+      whole = std::min(whole * 10 + (c - '0'), kLargest);
       scale *= 10;
     }
   }

@@ -187,22 +187,28 @@ std::string wrapForPrinter(std::string_view text, int width, PrinterColumn& head
   const bool endless = width < 1 || width >= kEndlessPrinterWidth;
   std::string out;
   out.reserve(text.size() + 8);
-  // Printable text that cannot reach the width goes out as it is, in one piece.
-  std::size_t plain = 0;
-  if (head.escape == PrinterColumn::Escape::None) {
-    const std::size_t room =
-        endless ? text.size() : static_cast<std::size_t>(std::max(0, width - head.column));
-    while (plain < text.size() && plain < room) {
-      const auto c = static_cast<unsigned char>(text[plain]);
-      if (c < 32 || c == 127) break;
-      ++plain;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    // Printable text that cannot reach the width goes out as it is, in one piece: a whole line
+    // after its print mode, not one character at a time.
+    if (head.escape == PrinterColumn::Escape::None) {
+      const std::size_t room =
+          endless ? text.size() - i : static_cast<std::size_t>(std::max(0, width - head.column));
+      std::size_t plain = 0;
+      while (plain < room && i + plain < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i + plain]);
+        if (c < 32 || c == 127) break;
+        ++plain;
+      }
+      if (plain > 0) {
+        out.append(text.substr(i, plain));
+        head.column += static_cast<int>(plain);
+        i += plain;
+        continue;
+      }
     }
-    out.append(text.substr(0, plain));
-    head.column += static_cast<int>(plain);
-    text.remove_prefix(plain);
-  }
-  for (char ch : text) {
-    auto c = static_cast<unsigned char>(ch);
+    const char ch = text[i++];
+    const auto c = static_cast<unsigned char>(ch);
     if (head.escape == PrinterColumn::Escape::AfterEsc) {
       head.escape = ch == '!' ? PrinterColumn::Escape::AfterEscBang : PrinterColumn::Escape::None;
     } else if (head.escape == PrinterColumn::Escape::AfterEscBang) {

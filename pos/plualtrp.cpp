@@ -4,6 +4,7 @@
 #include "pos/plualtrp.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -178,19 +179,36 @@ struct LinkedRecipe {
   std::string number;
   std::string name;
 };
-using PluRecipeTable = std::unordered_map<std::string, LinkedRecipe>;
+// By the five characters of the link's PLU, packed into one number.
+using PluRecipeTable = std::unordered_map<std::uint64_t, LinkedRecipe>;
+constexpr std::size_t kPluLength = 5;
+
+std::uint64_t pluKey(std::string_view plu) {
+  std::uint64_t key = 0;
+  for (char c : plu) key = key << 8 | static_cast<unsigned char>(c);
+  return key;
+}
 
 PluRecipeTable buildPluRecipeTable(Program& p, const CapacityTable& capacities) {
   PluRecipeTable table;
   const long records = capacities.records(item_kind::kRecipe);
+  if (records > 0) table.reserve(static_cast<std::size_t>(records));
   for (long r = 1; r <= records; ++r) {
     const RecipeRecord recipe(getRecord(p, kRecipeFileNumber, r));
     if (recipe.isFree()) continue;
-    const RecipeLinkRecord link(getRecord(p, kRecipeLinkFileNumber, r));
-    table.try_emplace(link.plu(), LinkedRecipe{r, recipe.itemNumber(),
-                                               leftText(recipe.description(), kNameLength)});
+    const std::string plu = RecipeLinkRecord(getRecord(p, kRecipeLinkFileNumber, r)).plu();
+    const auto [entry, added] = table.try_emplace(pluKey(plu));
+    if (added)
+      entry->second = {r, recipe.itemNumber(), leftText(recipe.description(), kNameLength)};
   }
   return table;
+}
+
+// The recipe of a code: only a code of five characters can equal a link's PLU.
+const LinkedRecipe* recipeOfCode(const PluRecipeTable& table, std::string_view code) {
+  if (code.size() != kPluLength) return nullptr;
+  const auto found = table.find(pluKey(code));
+  return found == table.end() ? nullptr : &found->second;
 }
 
 struct PrintedRecipe {
@@ -216,6 +234,8 @@ PrintedRecipe alternateOf(Program& p, const PluAltReport& a, const LinkedRecipe&
 }
 
 struct Report {
+  std::array<std::string, 3> heading = {dosText(kColumnHeading[0]), dosText(kColumnHeading[1]),
+                                        dosText(kColumnHeading[2])};
   ReportPages pages;
   HeadingCounts headings{};
   long plus = 0;
@@ -236,7 +256,7 @@ void printPageHeader(Program& p, const PluAltReport& a, const Report& r) {
   addMode(line, PrintMode::condensed);
   addText(line, " ");
   lprintLine(p, line.bytes);
-  for (std::string_view heading : kColumnHeading) lprintLine(p, dosText(heading));
+  for (const std::string& heading : r.heading) lprintLine(p, heading);
 }
 
 void printPluLine(Program& p, const PosItem& item, const PrintedRecipe& recipe,
@@ -259,13 +279,13 @@ void printPluLine(Program& p, const PosItem& item, const PrintedRecipe& recipe,
 
 void listPlu(Program& p, const PluAltReport& a, Report& r, const PosItem& item) {
   if (!r.recipes) r.recipes = buildPluRecipeTable(p, a.frame.capacities);
-  const auto found = r.recipes->find(item.code());
-  const bool hasRecipe = found != r.recipes->end();
+  const LinkedRecipe* found = recipeOfCode(*r.recipes, item.code());
+  const bool hasRecipe = found != nullptr;
   PrintedRecipe recipe;
   PrintedRecipe alternate;
   if (hasRecipe) {
-    recipe = {found->second.number, found->second.name};
-    alternate = alternateOf(p, a, found->second);
+    recipe = {found->number, found->name};
+    alternate = alternateOf(p, a, *found);
   }
   if (!listingKeeps(a.listing, hasRecipe)) return;
   nextReportLine(p, r.pages, [&] { printPageHeader(p, a, r); });
