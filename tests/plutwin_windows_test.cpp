@@ -445,7 +445,7 @@ TEST(PluTwinWindows, ABlankRecipeIndexServesTheNextBlankLookUpOfTheRun) {
   }
 }
 
-// The index of 097 another program left on drive C: is not this editor's: the first blank
+// The indexes 097 and 105 other programs left on drive C: are not this editor's: the first blank
 // look-up of a run builds its own, and so does the first of the next run.
 TEST(PluTwinWindows, AnIndexLeftBeforeTheRunIsBuiltAgain) {
   TwinCompany m(4, 3);
@@ -461,9 +461,12 @@ TEST(PluTwinWindows, AnIndexLeftBeforeTheRunIsBuiltAgain) {
   ASSERT_TRUE(m.run("PLUTWIN", "{F8}{Enter}").keysExhausted);
   EXPECT_EQ(writes.recipes, 4 + 5);
   EXPECT_EQ(listed(m, kRecipeWindow).front(), "6010006");
-  // The PLU window builds its index at every call.
+  // The PLU window builds its index at every call, over what the recipe editor's picker left.
+  m.writeFile("C:\\POS\\105001.CST", std::string(2 * 47, 'Q'));
   ASSERT_TRUE(m.run("PLUTWIN", "6010002{F8}{Enter}{End}{F8}{Enter}").keysExhausted);
   EXPECT_EQ(writes.plus, 6);
+  EXPECT_EQ(m.readFile("C:\\POS\\105001.CST").size(), 3u * 31);
+  EXPECT_EQ(listed(m, kPluWindow), (std::vector<std::string>{"11101", "11102", "11103"}));
 }
 
 // A company on drive D:: both indexes lie beside its data files, in their own record forms, and a
