@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/screen_checks_test.h"
 #include "datafiles/capacity_table.h"
@@ -99,52 +100,22 @@ TEST(TwinSet, SwitchFilesUnderEachAnswer) {
       {"five bytes", "12345", "1░ACTIVADO   ", "2"},
       {"another byte", "X9", "X░DESACTIVADO", "9"},
   };
-  struct After {
-    const char* bytes;  // "=": unchanged
-    bool ended;
-  };
-  constexpr After kSame{"=", true};
-  constexpr After kWaiting{"=", false};
+  // For each file in their order: the bytes written, "=" for none, "w" for none and the program
+  // still waiting.
+  using After = std::vector<std::string>;
+  const After unchanged(8, "="), waiting(8, "w");
+  const After zeroAndSeven = {"07", "07", "07", "07", "07", "07", "07345", "07"};
+  const After keptAndSeven = {" 7", " 7", "17", " 7", " 7", "17", "17345", "w"};
+  // Enter keeps each byte; a blank location is refused, so is an active byte but 0 or 1.
+  const After keptBoth = {"w", "w", "15", "w", "w", "w", "12345", "w"};
   struct Answer {
     const char* keys;
-    After after[8];  // in the order of the files
+    const After& after;
   };
   const Answer answers[] = {
-      {"{Esc}", {kSame, kSame, kSame, kSame, kSame, kSame, kSame, kSame}},
-      {"1{Esc}{Esc}", {kSame, kSame, kSame, kSame, kSame, kSame, kSame, kSame}},
-      // Enter keeps each byte; a blank location is refused, so is an active byte but 0 or 1.
-      {"{Enter}{Enter}1",
-       {kWaiting, kWaiting, kSame, kWaiting, kWaiting, kWaiting, kSame, kWaiting}},
-      {"071",
-       {{"07", true},
-        {"07", true},
-        {"07", true},
-        {"07", true},
-        {"07", true},
-        {"07", true},
-        {"07345", true},
-        {"07", true}}},
-      {"{Enter}71",
-       {{" 7", true},
-        {" 7", true},
-        {"17", true},
-        {" 7", true},
-        {" 7", true},
-        {"17", true},
-        {"17345", true},
-        kWaiting}},
-      {"17C", {kSame, kSame, kSame, kSame, kSame, kSame, kSame, kSame}},
-      {"17x", {kSame, kSame, kSame, kSame, kSame, kSame, kSame, kSame}},
-      {"17{Esc}", {kWaiting, kWaiting, kWaiting, kWaiting, kWaiting, kWaiting, kWaiting, kWaiting}},
-      {"17{Esc}{Esc}0{Enter}1",
-       {{"07", true},
-        {"07", true},
-        {"07", true},
-        {"07", true},
-        {"07", true},
-        {"07", true},
-        {"07345", true},
-        {"07", true}}},
+      {"{Esc}", unchanged},  {"1{Esc}{Esc}", unchanged},  {"{Enter}{Enter}1", keptBoth},
+      {"071", zeroAndSeven}, {"{Enter}71", keptAndSeven}, {"17C", unchanged},
+      {"17x", unchanged},    {"17{Esc}", waiting},        {"17{Esc}{Esc}0{Enter}1", zeroAndSeven},
   };
   for (std::size_t f = 0; f < std::size(files); ++f) {
     const File& file = files[f];
@@ -154,10 +125,10 @@ TEST(TwinSet, SwitchFilesUnderEachAnswer) {
     EXPECT_EQ(shown.cells(16, 15, 15), file.location) << file.name;
     for (const Answer& a : answers) {
       SwitchMachine m(file.bytes);
-      const After& after = a.after[f];
-      EXPECT_EQ(!m.run("TWINSET", a.keys).keysExhausted, after.ended) << file.name << " " << a.keys;
-      const std::string expected =
-          std::string_view(after.bytes) == "=" ? file.bytes.value_or("") : after.bytes;
+      const std::string& after = a.after[f];
+      const bool written = after != "=" && after != "w";
+      EXPECT_EQ(m.run("TWINSET", a.keys).keysExhausted, after == "w") << file.name << " " << a.keys;
+      const std::string expected = written ? after : file.bytes.value_or("");
       EXPECT_EQ(m.readFile(kSwitchFile), expected) << file.name << " " << a.keys;
     }
   }
