@@ -1,5 +1,7 @@
 #include "basic/number_format.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -10,15 +12,18 @@ namespace costos {
 namespace {
 
 // A non-negative value as 0.digits × 10^exponent, digits without leading or trailing zeros
-// (empty for zero).
+// (none for zero). At most 17 digits: the significant ones of a double and one carried by
+// rounding, so they live on the stack; a report formats a few numbers on every line.
 struct Decimal {
-  std::string digits;
+  std::array<char, 24> digit{};
+  int size = 0;
   int exponent = 0;
+  std::string_view digits() const { return {digit.data(), static_cast<std::size_t>(size)}; }
 };
 
 void dropTrailingZeros(Decimal& d) {
-  while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
-  if (d.digits.empty()) d.exponent = 0;
+  while (d.size > 0 && d.digit[d.size - 1] == '0') --d.size;
+  if (d.size == 0) d.exponent = 0;
 }
 
 // The value's nearest decimal of `significant` digits.
@@ -31,7 +36,7 @@ Decimal toDecimal(double magnitude, int significant) {
   std::string_view text(buffer, result.ptr - buffer);
   std::size_t e = text.find('e');
   for (char c : text.substr(0, e)) {
-    if (c != '.') d.digits += c;
+    if (c != '.' && d.size < static_cast<int>(d.digit.size()) - 1) d.digit[d.size++] = c;
   }
   int power = 0;
   std::string_view exponentText = text.substr(e + 1);
@@ -45,17 +50,20 @@ Decimal toDecimal(double magnitude, int significant) {
 // Rounded to `decimals` places after the point, half away from zero.
 Decimal roundDecimal(Decimal d, int decimals) {
   int keep = d.exponent + decimals;
-  if (keep >= static_cast<int>(d.digits.size())) return d;
+  if (keep >= d.size) return d;
   if (keep < 0) return {};
-  bool up = d.digits[keep] >= '5';
-  d.digits.resize(keep);
+  bool up = d.digit[keep] >= '5';
+  d.size = keep;
   if (up) {
     int i = keep - 1;
-    while (i >= 0 && d.digits[i] == '9') d.digits[i--] = '0';
+    while (i >= 0 && d.digit[i] == '9') d.digit[i--] = '0';
     if (i >= 0) {
-      ++d.digits[i];
+      ++d.digit[i];
     } else {
-      d.digits.insert(d.digits.begin(), '1');
+      // All nines: the carry is a new first digit and the rest are zeros.
+      std::copy_backward(d.digit.begin(), d.digit.begin() + d.size, d.digit.begin() + d.size + 1);
+      d.digit[0] = '1';
+      ++d.size;
       ++d.exponent;
     }
   }
@@ -63,29 +71,21 @@ Decimal roundDecimal(Decimal d, int decimals) {
   return d;
 }
 
-std::string wholePart(const Decimal& d) {
-  if (d.exponent <= 0) return {};
-  std::string out = d.digits.substr(0, d.exponent);
-  out.resize(d.exponent, '0');
-  return out;
+// The digit at position `at` of 0.digits (0 before the first and past the last).
+char digitAt(const Decimal& d, int at) {
+  return at >= 0 && at < d.size ? d.digit[at] : '0';
 }
 
-std::string fractionPart(const Decimal& d, int decimals) {
-  std::string out;
-  for (int i = 0; i < decimals; ++i) {
-    int at = d.exponent + i;
-    out += at >= 0 && at < static_cast<int>(d.digits.size()) ? d.digits[at] : '0';
+// The whole part's digits, with a comma between every three when asked.
+void appendWholePart(std::string& out, const Decimal& d, bool commas) {
+  for (int i = 0; i < d.exponent; ++i) {
+    if (commas && i > 0 && (d.exponent - i) % 3 == 0) out += ',';
+    out += digitAt(d, i);
   }
-  return out;
 }
 
-std::string withThousands(const std::string& digits) {
-  std::string out;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
-  return out;
+void appendFractionPart(std::string& out, const Decimal& d, int decimals) {
+  for (int i = 0; i < decimals; ++i) out += digitAt(d, d.exponent + i);
 }
 
 struct Field {
@@ -134,7 +134,8 @@ Field readField(std::string_view mask, std::size_t start) {
   return f;
 }
 
-std::string formatField(const Field& f, BasicNumber number, bool cutToField) {
+// Appends the field's text to `out`.
+void formatField(std::string& out, const Field& f, BasicNumber number, bool cutToField) {
   double value = number.value;
   bool negative = value < 0;
   std::string text;
@@ -143,27 +144,42 @@ std::string formatField(const Field& f, BasicNumber number, bool cutToField) {
     text = basicStr(number).substr(negative ? 0 : 1);
     overflow = true;
   } else {
-    Decimal d = roundDecimal(toDecimal(std::fabs(value), number.significantDigits), f.decimals);
-    std::string whole = wholePart(d);
-    if (f.commas) whole = withThousands(whole);
-    std::string sign;
+    const Decimal d =
+        roundDecimal(toDecimal(std::fabs(value), number.significantDigits), f.decimals);
+    const int wholeDigits = std::max(0, d.exponent);
+    const int wholeLength = wholeDigits + (f.commas && wholeDigits > 0 ? (wholeDigits - 1) / 3 : 0);
+    char sign = 0;
     if (f.plusBefore) {
-      sign = negative ? "-" : "+";
+      sign = negative ? '-' : '+';
     } else if (negative && !f.plusAfter && !f.minusAfter) {
-      sign = "-";  // takes a digit position
+      sign = '-';  // takes a digit position
     }
     int width = f.wholePositions + (f.plusBefore ? 1 : 0);
-    int needed = static_cast<int>(sign.size() + whole.size());
+    int needed = (sign != 0 ? 1 : 0) + wholeLength;
     // A digit position left over before the point shows the zero; with no decimals at all the
     // zero is the number.
-    if (whole.empty() && ((f.wholePositions > 0 && needed < width) || f.decimals == 0)) {
-      whole = "0";
-      ++needed;
-    }
+    const bool zeroWhole =
+        wholeLength == 0 && ((f.wholePositions > 0 && needed < width) || f.decimals == 0);
+    if (zeroWhole) ++needed;
     overflow = needed > width;
-    text = sign + whole;
-    if (f.point) text += "." + fractionPart(d, f.decimals);
-    if (!overflow) text.insert(0, width - needed, ' ');
+    // The common case straight into the line; an overflow goes through its own text below.
+    std::string& into = overflow ? text : out;
+    if (!overflow) into.append(static_cast<std::size_t>(width - needed), ' ');
+    if (sign != 0) into += sign;
+    if (zeroWhole) {
+      into += '0';
+    } else {
+      appendWholePart(into, d, f.commas);
+    }
+    if (f.point) {
+      into += '.';
+      appendFractionPart(into, d, f.decimals);
+    }
+    if (!overflow) {
+      if (f.plusAfter) out += negative ? '-' : '+';
+      if (f.minusAfter) out += negative ? '-' : ' ';
+      return;
+    }
   }
   if (f.plusAfter) text += negative ? "-" : "+";
   if (f.minusAfter) text += negative ? "-" : " ";
@@ -171,7 +187,7 @@ std::string formatField(const Field& f, BasicNumber number, bool cutToField) {
     text.insert(0, "%");
     if (cutToField && text.size() > f.length) text.resize(f.length);
   }
-  return text;
+  out += text;
 }
 
 std::string usingText(std::string_view mask, std::initializer_list<BasicNumber> values,
@@ -180,6 +196,7 @@ std::string usingText(std::string_view mask, std::initializer_list<BasicNumber> 
   for (std::size_t i = 0; i < mask.size() && !hasField; ++i) hasField = startsField(mask, i);
   if (!hasField) return std::string(mask);
   std::string out;
+  out.reserve(mask.size() + 8);
   auto next = values.begin();
   std::size_t i = 0;
   for (;;) {
@@ -190,7 +207,7 @@ std::string usingText(std::string_view mask, std::initializer_list<BasicNumber> 
     if (startsField(mask, i)) {
       if (next == values.end()) break;
       Field f = readField(mask, i);
-      out += formatField(f, *next++, cutToField);
+      formatField(out, f, *next++, cutToField);
       i += f.length;
     } else {
       out += mask[i++];
@@ -217,18 +234,19 @@ std::string basicStr(BasicNumber number) {
   double value = number.value;
   std::string sign = value < 0 ? "-" : " ";
   if (!std::isfinite(value)) return std::isnan(value) ? " NaN" : sign + "Inf";
-  Decimal d = toDecimal(std::fabs(value), number.significantDigits);
-  if (d.digits.empty()) return " 0";
-  int n = static_cast<int>(d.digits.size());
-  int e = d.exponent;
+  const Decimal decimal = toDecimal(std::fabs(value), number.significantDigits);
+  const std::string digits(decimal.digits());
+  if (digits.empty()) return " 0";
+  int n = static_cast<int>(digits.size());
+  int e = decimal.exponent;
   int significant = number.significantDigits;
   if (e > 0 && e <= significant) {
-    if (e >= n) return sign + d.digits + std::string(e - n, '0');
-    return sign + d.digits.substr(0, e) + "." + d.digits.substr(e);
+    if (e >= n) return sign + digits + std::string(e - n, '0');
+    return sign + digits.substr(0, e) + "." + digits.substr(e);
   }
-  if (e <= 0 && n - e <= significant) return sign + "." + std::string(-e, '0') + d.digits;
-  std::string out = sign + d.digits.substr(0, 1);
-  if (n > 1) out += "." + d.digits.substr(1);
+  if (e <= 0 && n - e <= significant) return sign + "." + std::string(-e, '0') + digits;
+  std::string out = sign + digits.substr(0, 1);
+  if (n > 1) out += "." + digits.substr(1);
   int power = e - 1;
   out += significant <= 7 ? 'E' : 'D';
   out += power < 0 ? '-' : '+';

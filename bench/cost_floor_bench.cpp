@@ -68,16 +68,18 @@ double secondsOf(const std::function<void()>& work) {
 // cost back.
 struct Company {
   testing::ScriptedMachine m;
-  std::string recipes;
+  fs::path generated;
   Company() {
     Program p{m.machine, "GENERATE", StartedBy::Shell};
     bench::writeBenchCompany(p);
-    recipes = m.readFile(kCatalogueFiles[3]);
+    generated = m.folder.path() / "generated.cst";
+    fs::copy_file(m.host(kCatalogueFiles[3]), generated, fs::copy_options::overwrite_existing);
   }
-  // In place, as the runtime writes: the file keeps its blocks.
+  // Copied back over the same file, as (c)'s recipe file is made: how a file was last written
+  // changes what each later 8-byte write costs the kernel by as much as twice, so (c) and (d)
+  // write into files made alike.
   void restoreRecipes() const {
-    std::fstream file(m.host(kCatalogueFiles[3]), std::ios::binary | std::ios::in | std::ios::out);
-    file.write(recipes.data(), static_cast<std::streamsize>(recipes.size()));
+    fs::copy_file(generated, m.host(kCatalogueFiles[3]), fs::copy_options::overwrite_existing);
   }
 };
 

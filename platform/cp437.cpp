@@ -1,5 +1,6 @@
 #include "platform/cp437.h"
 
+#include <algorithm>
 #include <array>
 
 namespace costos {
@@ -30,6 +31,28 @@ constexpr std::array<char32_t, 129> kHigh = {
     U'\u2229', U'\u2261', U'\u00B1', U'\u2265', U'\u2264', U'\u2320', U'\u2321', U'\u00F7',
     U'\u2248', U'\u00B0', U'\u2219', U'\u00B7', U'\u221A', U'\u207F', U'\u00B2', U'\u25A0',
     U'\u00A0'};
+
+struct Cp437Entry {
+  char32_t codePoint;
+  std::uint8_t byte;
+};
+
+// The glyphs by code point, for a binary search: headings of box characters are converted on
+// every page. A code point of two glyphs takes the lower byte, as a search in byte order would.
+constexpr auto kByCodePoint = [] {
+  std::array<Cp437Entry, 31 + kHigh.size()> table{};
+  std::size_t n = 0;
+  for (std::size_t i = 1; i < kLow.size(); ++i) {
+    table[n++] = {kLow[i], static_cast<std::uint8_t>(i)};
+  }
+  for (std::size_t i = 0; i < kHigh.size(); ++i) {
+    table[n++] = {kHigh[i], static_cast<std::uint8_t>(127 + i)};
+  }
+  std::sort(table.begin(), table.end(), [](const Cp437Entry& a, const Cp437Entry& b) {
+    return a.codePoint != b.codePoint ? a.codePoint < b.codePoint : a.byte < b.byte;
+  });
+  return table;
+}();
 }  // namespace
 
 char32_t cp437ToUnicode(std::uint8_t ch) {
@@ -40,13 +63,11 @@ char32_t cp437ToUnicode(std::uint8_t ch) {
 
 std::optional<std::uint8_t> unicodeToCp437(char32_t cp) {
   if (cp >= 32 && cp < 127) return static_cast<std::uint8_t>(cp);
-  for (int i = 1; i < 32; ++i) {
-    if (kLow[i] == cp) return static_cast<std::uint8_t>(i);
-  }
-  for (int i = 0; i < 129; ++i) {
-    if (kHigh[i] == cp) return static_cast<std::uint8_t>(127 + i);
-  }
-  return std::nullopt;
+  const auto found = std::lower_bound(
+      kByCodePoint.begin(), kByCodePoint.end(), cp,
+      [](const Cp437Entry& entry, char32_t wanted) { return entry.codePoint < wanted; });
+  if (found == kByCodePoint.end() || found->codePoint != cp) return std::nullopt;
+  return found->byte;
 }
 
 void appendUtf8(std::string& out, char32_t cp) {
@@ -75,6 +96,7 @@ std::string cp437ToUtf8(std::string_view bytes) {
 
 std::string utf8ToCp437(std::string_view utf8) {
   std::string out;
+  out.reserve(utf8.size());
   std::size_t i = 0;
   while (i < utf8.size()) {
     auto b = static_cast<unsigned char>(utf8[i]);
