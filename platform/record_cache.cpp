@@ -35,6 +35,35 @@ bool readStraight(int fd, std::int64_t offset, char* out, std::size_t length) {
   return true;
 }
 
+// Where two runs of n bytes first differ (n when they do not), and where their last difference
+// ends (0 when they do not): eight bytes at a time, as a report writes back a few bytes of
+// every record of a file.
+std::size_t firstDifference(const char* a, const char* b, std::size_t n) {
+  std::size_t i = 0;
+  for (; i + sizeof(std::uint64_t) <= n; i += sizeof(std::uint64_t)) {
+    std::uint64_t x = 0;
+    std::uint64_t y = 0;
+    std::memcpy(&x, a + i, sizeof x);
+    std::memcpy(&y, b + i, sizeof y);
+    if (x != y) break;
+  }
+  while (i < n && a[i] == b[i]) ++i;
+  return i;
+}
+
+std::size_t lastDifferenceEnd(const char* a, const char* b, std::size_t n) {
+  std::size_t i = n;
+  for (; i >= sizeof(std::uint64_t); i -= sizeof(std::uint64_t)) {
+    std::uint64_t x = 0;
+    std::uint64_t y = 0;
+    std::memcpy(&x, a + i - sizeof x, sizeof x);
+    std::memcpy(&y, b + i - sizeof y, sizeof y);
+    if (x != y) break;
+  }
+  while (i > 0 && a[i - 1] == b[i - 1]) --i;
+  return i;
+}
+
 }  // namespace
 
 std::shared_ptr<CachedFile> RecordCache::attach(int fd, bool writes) {
@@ -100,12 +129,8 @@ std::pair<std::size_t, std::size_t> RecordCache::changedPart(const CachedFile* f
     const char* held = file->blocks_[index].get() + within;
     const char* wanted = bytes.data() + done;
     if (std::memcmp(held, wanted, take) != 0) {
-      std::size_t from = 0;
-      while (held[from] == wanted[from]) ++from;
-      std::size_t to = take;
-      while (held[to - 1] == wanted[to - 1]) --to;
-      first = std::min(first, done + from);
-      last = done + to;
+      first = std::min(first, done + firstDifference(held, wanted, take));
+      last = done + lastDifferenceEnd(held, wanted, take);
     }
     done += take;
   }

@@ -77,6 +77,37 @@ TEST(RecordCache, ReadsWhatTheFileHoldsWhereverTheRecordLies) {
   }
 }
 
+// A write sends only the bytes that differ from the cached ones: wherever they lie in the record
+// (first or last byte, inside or across the eight-byte steps of the comparison, on both sides of
+// a block's end, none at all), the file holds exactly the record written.
+TEST(RecordCache, AWriteOfSomeChangedBytesLeavesTheFileAsTheWholeRecordWritten) {
+  struct Case {
+    int length;
+    long record;
+    std::vector<int> changed;  // positions in the record, from 0
+  };
+  // Record 98 of 673 bytes runs across the first block's end at its byte 255.
+  const Case cases[] = {{673, 5, {}},          {673, 5, {0}},         {673, 5, {672}},
+                        {673, 5, {0, 672}},    {673, 5, {7, 8}},      {673, 5, {633, 640}},
+                        {673, 98, {254, 255}}, {673, 98, {100, 400}}, {123, 7, {3}},
+                        {5, 2, {4}},           {16, 3, {0, 15}},      {9, 4, {8}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.length) + " bytes, record " + std::to_string(c.record));
+    Fixture f;
+    std::string file;
+    for (long r = 1; r <= 120; ++r) file += patternedRecord(r, c.length);
+    f.m.writeFile(kFile, file);
+    openRandom(f.p, 1, kFile, c.length);
+    std::string record = getRecord(f.p, 1, c.record);
+    for (int at : c.changed) record[static_cast<std::size_t>(at)] ^= 0x20;
+    putRecord(f.p, 1, c.record, record);
+    closeFile(f.p, 1);
+    file.replace(static_cast<std::size_t>((c.record - 1) * c.length),
+                 static_cast<std::size_t>(c.length), record);
+    EXPECT_EQ(f.m.readFile(kFile), file);
+  }
+}
+
 // A started program's write is read at once through its caller's handle, whatever the record
 // lengths of the two handles, and moves the file's generation for every handle on it.
 TEST(RecordCache, AWriteThroughOneHandleIsReadThroughEveryOther) {
