@@ -76,16 +76,19 @@ char digitAt(const Decimal& d, int at) {
   return at >= 0 && at < d.size ? d.digit[at] : '0';
 }
 
-// The whole part's digits, with a comma between every three when asked.
-void appendWholePart(std::string& out, const Decimal& d, bool commas) {
+// The whole part's digits, with a comma between every three when asked; the end of what was
+// written.
+char* writeWholePart(char* at, const Decimal& d, bool commas) {
   for (int i = 0; i < d.exponent; ++i) {
-    if (commas && i > 0 && (d.exponent - i) % 3 == 0) out += ',';
-    out += digitAt(d, i);
+    if (commas && i > 0 && (d.exponent - i) % 3 == 0) *at++ = ',';
+    *at++ = digitAt(d, i);
   }
+  return at;
 }
 
-void appendFractionPart(std::string& out, const Decimal& d, int decimals) {
-  for (int i = 0; i < decimals; ++i) out += digitAt(d, d.exponent + i);
+char* writeFractionPart(char* at, const Decimal& d, int decimals) {
+  for (int i = 0; i < decimals; ++i) *at++ = digitAt(d, d.exponent + i);
+  return at;
 }
 
 struct Field {
@@ -134,15 +137,17 @@ Field readField(std::string_view mask, std::size_t start) {
   return f;
 }
 
+// A field that fits is never longer than its mask: one this long or shorter is written on the
+// stack.
+constexpr std::size_t kFieldOnStack = 64;
+
 // Appends the field's text to `out`.
 void formatField(std::string& out, const Field& f, BasicNumber number, bool cutToField) {
   double value = number.value;
   bool negative = value < 0;
   std::string text;
-  bool overflow = false;
   if (!std::isfinite(value)) {
     text = basicStr(number).substr(negative ? 0 : 1);
-    overflow = true;
   } else {
     const Decimal d =
         roundDecimal(toDecimal(std::fabs(value), number.significantDigits), f.decimals);
@@ -161,32 +166,42 @@ void formatField(std::string& out, const Field& f, BasicNumber number, bool cutT
     const bool zeroWhole =
         wholeLength == 0 && ((f.wholePositions > 0 && needed < width) || f.decimals == 0);
     if (zeroWhole) ++needed;
-    overflow = needed > width;
-    // The common case straight into the line; an overflow goes through its own text below.
-    std::string& into = overflow ? text : out;
-    if (!overflow) into.append(static_cast<std::size_t>(width - needed), ' ');
-    if (sign != 0) into += sign;
-    if (zeroWhole) {
-      into += '0';
-    } else {
-      appendWholePart(into, d, f.commas);
+    const bool overflow = needed > width;
+    const std::size_t padding = overflow ? 0 : static_cast<std::size_t>(width - needed);
+    const std::size_t length = padding + static_cast<std::size_t>(needed) +
+                               (f.point ? 1 + static_cast<std::size_t>(f.decimals) : 0);
+    auto write = [&](char* at) {
+      at = std::fill_n(at, padding, ' ');
+      if (sign != 0) *at++ = sign;
+      at = zeroWhole ? (*at = '0', at + 1) : writeWholePart(at, d, f.commas);
+      if (f.point) {
+        *at++ = '.';
+        at = writeFractionPart(at, d, f.decimals);
+      }
+      return at;
+    };
+    if (!overflow && length + 1 <= kFieldOnStack) {
+      char field[kFieldOnStack];
+      char* end = write(field);
+      if (f.plusAfter) *end++ = negative ? '-' : '+';
+      if (f.minusAfter) *end++ = negative ? '-' : ' ';
+      out.append(field, end);
+      return;
     }
-    if (f.point) {
-      into += '.';
-      appendFractionPart(into, d, f.decimals);
-    }
+    text.assign(length, ' ');
+    write(text.data());
     if (!overflow) {
-      if (f.plusAfter) out += negative ? '-' : '+';
-      if (f.minusAfter) out += negative ? '-' : ' ';
+      if (f.plusAfter) text += negative ? "-" : "+";
+      if (f.minusAfter) text += negative ? "-" : " ";
+      out += text;
       return;
     }
   }
+  // The value does not fit: "%" and the whole value.
   if (f.plusAfter) text += negative ? "-" : "+";
   if (f.minusAfter) text += negative ? "-" : " ";
-  if (overflow) {
-    text.insert(0, "%");
-    if (cutToField && text.size() > f.length) text.resize(f.length);
-  }
+  text.insert(0, "%");
+  if (cutToField && text.size() > f.length) text.resize(f.length);
   out += text;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/recipe_cost_walk.h"
 #include "platform/files.h"
 #include "platform/program.h"
 #include "platform/record_cache.h"
@@ -190,16 +191,16 @@ ItemValue CachedCatalogueFiles::compositionValue(std::string_view number, bool s
   // The sums look further items up, in the other tables only: this entry stays where it is.
   const std::uint32_t costEpoch = superbasic ? memory_.superbasicCostEpoch : memory_.basicCostEpoch;
   if (entry.costEpoch != costEpoch) {
-    entry.cost = superbasic ? sumSuperbasicComponentsPlain(*this, entry.record)
-                            : sumBasicComponentsPlain(*this, entry.record);
+    entry.cost = superbasic ? roll_up::sumSuperbasic(*this, entry.record, nullptr)
+                            : roll_up::sumBasic(*this, entry.record, nullptr);
     entry.costEpoch = costEpoch;
   }
   if (canMark(mark)) {
     // Only the mark is wanted: the sum gives the cost already kept.
     if (superbasic) {
-      sumSuperbasicComponents(*this, entry.record, *mark);
+      roll_up::sumSuperbasic(*this, entry.record, mark);
     } else {
-      sumBasicComponents(*this, entry.record, *mark);
+      roll_up::sumBasic(*this, entry.record, mark);
     }
   }
   return {0, entry.cost};
@@ -211,6 +212,17 @@ ItemValue CachedCatalogueFiles::basicValue(std::string_view number, SearchMark* 
 
 ItemValue CachedCatalogueFiles::superbasicValue(std::string_view number, SearchMark* mark) {
   return compositionValue(number, true, mark);
+}
+
+RecipeCost computeRecipeTotals(CachedCatalogueFiles& reader, const CostRates& rates,
+                               const RecipeRecord& recipe, SearchMark& mark) {
+  return roll_up::rollUp<false>(reader, rates, recipe, mark);
+}
+
+RecipeCost computeRecipeTotals(CachedCatalogueFiles& reader, const CostRates& rates,
+                               const RecipeRecord& recipe) {
+  SearchMark none;
+  return computeRecipeTotals(reader, rates, recipe, none);
 }
 
 }  // namespace costos

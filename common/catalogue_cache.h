@@ -55,4 +55,11 @@ class CachedCatalogueFiles final : public CatalogueReader {
   bool superbasicsUsable_ = false;
 };
 
+// The roll-up's totals through this reader: the same walk as through any reader, with every
+// look-up called directly.
+RecipeCost computeRecipeTotals(CachedCatalogueFiles& reader, const CostRates& rates,
+                               const RecipeRecord& recipe, SearchMark& mark);
+RecipeCost computeRecipeTotals(CachedCatalogueFiles& reader, const CostRates& rates,
+                               const RecipeRecord& recipe);
+
 }  // namespace costos

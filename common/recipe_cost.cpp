@@ -1,19 +1,21 @@
 #include "common/recipe_cost.h"
 
 #include "common/program_frame.h"
+#include "common/recipe_cost_walk.h"
 #include "common/roundings.h"
 
 namespace costos {
 
 namespace {
 
+using roll_up::percentOf;
+using roll_up::rollUp;
+using roll_up::sectionLines;
+using roll_up::sumBasic;
+using roll_up::sumSuperbasic;
+
 constexpr std::string_view kMissingDescription = "NO EXISTE";
 constexpr std::string_view kMissingUnit = "    ";
-
-// Plain variants pass no mark: nothing is compared.
-void compareWithSearched(SearchMark* mark, std::string_view number) {
-  if (mark && number == mark->searchedNumber) mark->containsSearched = 1;
-}
 
 ItemCost missingItem(std::string_view number) {
   ItemCost item;
@@ -21,48 +23,6 @@ ItemCost missingItem(std::string_view number) {
   item.description = kMissingDescription;
   item.unit = kMissingUnit;
   return item;
-}
-
-// Quantity and unit cost of a component slot, both 0 when its item is missing or free.
-struct SlotValues {
-  double quantity = 0;
-  double price = 0;
-};
-
-SlotValues slotValues(const ComponentSlotView& slot, const ItemValue& item) {
-  if (item.itemErrorFlag != 0) return {};
-  return {static_cast<double>(slot.quantity), item.cost};
-}
-
-// The running sum of a composition: every slot is added, quantity 0 too.
-double addSlot(double sum, const SlotValues& v) {
-  double line = v.quantity * v.price;
-  return roundedTo4(sum) + roundedTo4(line);
-}
-
-double sumBasic(CatalogueReader& reader, const BasicRecord& basic, SearchMark* mark) {
-  double cost = 0;
-  for (int s = 1; s <= BasicRecord::kComponentSlots; ++s) {
-    const ComponentSlotView slot = basic.componentView(s);
-    if (slot.empty()) break;
-    cost = addSlot(cost, slotValues(slot, reader.ingredientValue(slot.number())));
-    compareWithSearched(mark, slot.number());
-  }
-  return cost;
-}
-
-double sumSuperbasic(CatalogueReader& reader, const BasicRecord& superbasic, SearchMark* mark) {
-  double cost = 0;
-  for (int s = 1; s <= BasicRecord::kComponentSlots; ++s) {
-    const ComponentSlotView slot = superbasic.componentView(s);
-    if (slot.empty()) break;
-    const std::string_view number = slot.number();
-    ItemValue item =
-        number[0] == '4' ? reader.basicValue(number, mark) : reader.ingredientValue(number);
-    cost = addSlot(cost, slotValues(slot, item));
-    compareWithSearched(mark, number);
-  }
-  return cost;
 }
 
 // A composition's value from the record found: nothing inside a missing one is compared.
@@ -96,79 +56,16 @@ ItemCost superbasicLine(CatalogueReader& reader, std::string_view number, Search
   });
 }
 
-ComponentSlotView sectionLine(const RecipeRecord& recipe, RecipeSection section, int line) {
-  switch (section) {
-    case RecipeSection::rawMaterial:
-      return recipe.rawMaterialLineView(line);
-    case RecipeSection::labour:
-      return recipe.labourLineView(line);
-    case RecipeSection::equipment:
-      break;
-  }
-  return recipe.equipmentLineView(line);
-}
+}  // namespace
 
-// A grid line's item by the first digit of its number, with the texts a printed line shows.
-ItemCost printedLineItem(CatalogueReader& reader, std::string_view number, SearchMark* mark) {
+ItemCost roll_up::printedLineItem(CatalogueReader& reader, std::string_view number,
+                                  SearchMark* mark) {
   const char kind = number[0];
   if (kind < '4') return costIngredientLine(reader, number);
   if (kind == '4') return basicLine(reader, number, mark);
   if (kind == '5') return superbasicLine(reader, number, mark);
   return missingItem(number);
 }
-
-// The same item's value alone.
-ItemValue lineItemValue(CatalogueReader& reader, std::string_view number, SearchMark* mark) {
-  const char kind = number[0];
-  if (kind < '4') return reader.ingredientValue(number);
-  if (kind == '4') return reader.basicValue(number, mark);
-  if (kind == '5') return reader.superbasicValue(number, mark);
-  return {};
-}
-
-// One walk for both: with `kPrinted` every line is kept with its item's texts; without, each line
-// is one look-up of a value and one product added, and nothing is allocated.
-template <bool kPrinted>
-SectionCost sectionLines(CatalogueReader& reader, const RecipeRecord& recipe, RecipeSection section,
-                         SearchMark* mark) {
-  SectionCost result;
-  for (int line = 1; line <= RecipeRecord::kLineSlots; ++line) {
-    const ComponentSlotView slot = sectionLine(recipe, section, line);
-    if (slot.empty()) break;
-    const std::string_view number = slot.number();
-    CostedLine costed;
-    ItemValue value;
-    if constexpr (kPrinted) {
-      costed.number = number;
-      costed.item = printedLineItem(reader, number, mark);
-      value = {costed.item.itemErrorFlag, costed.item.cost};
-    } else {
-      value = lineItemValue(reader, number, mark);
-    }
-    if (value.itemErrorFlag == 0) costed.quantity = slot.quantity;
-    if (section == RecipeSection::rawMaterial) costed.wastePct = recipe.wastePct(line);
-    // In this order: quantity × (100 + waste), times the unit cost, divided by 100.
-    double withWaste =
-        static_cast<double>(costed.quantity) * (100.0 + static_cast<double>(costed.wastePct));
-    costed.lineCost = withWaste * value.cost / 100.0;
-    if (costed.quantity != 0) {
-      result.anyLine = 1;
-      ++result.countedLines;
-      result.total = roundedTo4(result.total) + roundedTo4(costed.lineCost);
-    }
-    compareWithSearched(mark, number);
-    if constexpr (kPrinted) result.lines.push_back(std::move(costed));
-  }
-  return result;
-}
-
-// p % of an amount, 0 when p is 0.
-double percentOf(float pct, double amount) {
-  if (pct == 0) return 0;
-  return static_cast<double>(pct) / 100.0 * amount;
-}
-
-}  // namespace
 
 ItemValue CatalogueReader::ingredientValue(std::string_view number) {
   FoundItem<IngredientRecord> found = ingredient(number);
@@ -288,50 +185,6 @@ LabourCost labourSectionCost(const SectionCost& labour, float mandoPct, float to
   }
   return cost;
 }
-
-namespace {
-
-template <bool kPrinted>
-RecipeCost rollUp(CatalogueReader& reader, const CostRates& rates, const RecipeRecord& recipe,
-                  SearchMark& mark) {
-  RecipeCost cost;
-  cost.rawMaterial = sectionLines<kPrinted>(reader, recipe, RecipeSection::rawMaterial, &mark);
-  if (cost.rawMaterial.anyLine) {
-    cost.anyCosted = 1;
-    cost.vatAmount = percentOf(rates.vatPct, cost.rawMaterial.total);
-    cost.rawMaterialCost = roundedTo4(cost.rawMaterial.total) + roundedTo4(cost.vatAmount);
-  }
-
-  cost.labour = sectionLines<kPrinted>(reader, recipe, RecipeSection::labour, &mark);
-  if (cost.labour.anyLine) cost.anyCosted = 1;
-  LabourCost labour = labourSectionCost(cost.labour, recipe.mandoPct(), rates.toolUsePct,
-                                        supervisesMaterial(recipe), cost.rawMaterialCost);
-  cost.supervisionAmount = labour.supervisionAmount;
-  cost.toolUseAmount = labour.toolUseAmount;
-  cost.supervisionOnMaterial = labour.supervisionOnMaterial;
-  cost.labourCost = labour.labourCost;
-
-  cost.equipment = sectionLines<kPrinted>(reader, recipe, RecipeSection::equipment, &mark);
-  if (cost.equipment.anyLine) {
-    cost.anyCosted = 1;
-    cost.equipmentCost = cost.equipment.total;
-  }
-
-  if (cost.anyCosted == 0) {
-    RecipeCost none;
-    none.rawMaterial = std::move(cost.rawMaterial);
-    none.labour = std::move(cost.labour);
-    none.equipment = std::move(cost.equipment);
-    return none;
-  }
-  cost.directCost = roundedTo4(roundedTo4(cost.rawMaterialCost) + roundedTo4(cost.labourCost) +
-                               roundedTo4(cost.equipmentCost));
-  cost.indirectCost = roundedTo4(percentOf(rates.indirectPct, cost.directCost));
-  cost.unitCost = cost.directCost + cost.indirectCost;
-  return cost;
-}
-
-}  // namespace
 
 RecipeCost computeRecipeCost(CatalogueReader& reader, const CostRates& rates,
                              const RecipeRecord& recipe, SearchMark& mark) {

@@ -418,11 +418,8 @@ void printNoColumns(RecipeReportRun&, PrintedLine&) {}
 
 void printDescriptionLines(RecipeReportRun& r) {
   if (r.frame.oneLineDescription == "SI") return;
-  const std::string description = r.recipe.record.description();
   for (int n = 2; n <= 3; ++n) {
-    const std::size_t first = static_cast<std::size_t>(RecipeRecord::kDescriptionLineWidth) *
-                              static_cast<std::size_t>(n - 1);
-    if (description[first] == ' ') return;
+    if (r.recipe.record.descriptionLineBeginsBlank(n)) return;
     ++r.pages.lineCount;
     PrintedLine line;
     addAt(line, 13, r.recipe.record.descriptionLine(n));

@@ -24,7 +24,10 @@ void addText(PrintedLine& line, std::string_view text) {
 
 void addAt(PrintedLine& line, int column, std::string_view text) {
   const int blanks = column - 1 - line.column;
-  if (blanks > 0) addText(line, std::string(static_cast<std::size_t>(blanks), ' '));
+  if (blanks > 0) {
+    line.bytes.append(static_cast<std::size_t>(blanks), ' ');
+    line.column += blanks;
+  }
   addText(line, text);
 }
 

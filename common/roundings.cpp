@@ -7,15 +7,6 @@ namespace costos {
 
 namespace {
 
-double roundScaled(double value, double scale, double half) {
-  // Separate statements, so that no compiler fuses the product and the sum into one step with a
-  // different last bit.
-  double scaled = value * scale;
-  double shifted = value > 0 ? scaled + half : scaled - half;
-  double whole = std::trunc(shifted);
-  return whole == 0 ? 0.0 : whole;
-}
-
 // The decimal digits of a whole number held in a double, without sign.
 std::string wholeDigits(double whole) {
   if (!std::isfinite(whole)) return "0";
@@ -35,22 +26,6 @@ std::string pointText(double rounded, std::size_t decimals) {
 }
 
 }  // namespace
-
-double roundToCents(double roundValue) {
-  return roundScaled(roundValue, 100, kCentsHalf);
-}
-
-double roundTo4(double roundValue) {
-  return roundScaled(roundValue, 10000, kTenThousandthsHalf);
-}
-
-double roundedToCents(double value) {
-  return roundToCents(value) / 100;
-}
-
-double roundedTo4(double value) {
-  return roundTo4(value) / 10000;
-}
 
 std::string formatCents(double roundValue) {
   return pointText(roundToCents(roundValue), 2);

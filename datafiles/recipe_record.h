@@ -32,6 +32,9 @@ struct RecipeRecord : CatalogueRecord<673, 192> {
   void setDescription(std::string_view v) { raw.setText(9, 192, v); }
   // Line 1 to 3; line 1 is the recipe's name.
   std::string descriptionLine(int line) const { return raw.text(linePosition(line), 64); }
+  // Whether line 1 to 3 begins with a blank (a zero byte reads as one): a report prints no
+  // description line from the first such line on.
+  bool descriptionLineBeginsBlank(int line) const { return raw.text(linePosition(line), 1) == " "; }
   void setDescriptionLine(int line, std::string_view v) { raw.setText(linePosition(line), 64, v); }
   // A first character "*" applies the supervision percentage to the raw-material total.
   std::string saleUnit() const { return raw.text(201, 4); }

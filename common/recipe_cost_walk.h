@@ -1,0 +1,169 @@
+#pragma once
+// The roll-up's walk as templates over the reader. recipe_cost.cpp instantiates them for any
+// CatalogueReader; catalogue_cache.cpp for its own final reader, whose look-ups are then called
+// directly and inlined into the loop over the lines: the walk every recipe of a re-cost takes.
+// There is one walk, so both give the same figures bit for bit.
+#include <string_view>
+
+#include "common/recipe_cost.h"
+#include "common/roundings.h"
+
+namespace costos::roll_up {
+
+// Plain variants pass no mark: nothing is compared.
+inline void compareWithSearched(SearchMark* mark, std::string_view number) {
+  if (mark && number == mark->searchedNumber) mark->containsSearched = 1;
+}
+
+// Quantity and unit cost of a component slot, both 0 when its item is missing or free.
+struct SlotValues {
+  double quantity = 0;
+  double price = 0;
+};
+
+inline SlotValues slotValues(const ComponentSlotView& slot, const ItemValue& item) {
+  if (item.itemErrorFlag != 0) return {};
+  return {static_cast<double>(slot.quantity), item.cost};
+}
+
+// The running sum of a composition: every slot is added, quantity 0 too.
+inline double addSlot(double sum, const SlotValues& v) {
+  double line = v.quantity * v.price;
+  return roundedTo4(sum) + roundedTo4(line);
+}
+
+template <class Reader>
+double sumBasic(Reader& reader, const BasicRecord& basic, SearchMark* mark) {
+  double cost = 0;
+  for (int s = 1; s <= BasicRecord::kComponentSlots; ++s) {
+    const ComponentSlotView slot = basic.componentView(s);
+    if (slot.empty()) break;
+    cost = addSlot(cost, slotValues(slot, reader.ingredientValue(slot.number())));
+    compareWithSearched(mark, slot.number());
+  }
+  return cost;
+}
+
+template <class Reader>
+double sumSuperbasic(Reader& reader, const BasicRecord& superbasic, SearchMark* mark) {
+  double cost = 0;
+  for (int s = 1; s <= BasicRecord::kComponentSlots; ++s) {
+    const ComponentSlotView slot = superbasic.componentView(s);
+    if (slot.empty()) break;
+    const std::string_view number = slot.number();
+    ItemValue item =
+        number[0] == '4' ? reader.basicValue(number, mark) : reader.ingredientValue(number);
+    cost = addSlot(cost, slotValues(slot, item));
+    compareWithSearched(mark, number);
+  }
+  return cost;
+}
+
+inline ComponentSlotView sectionLine(const RecipeRecord& recipe, RecipeSection section, int line) {
+  switch (section) {
+    case RecipeSection::rawMaterial:
+      return recipe.rawMaterialLineView(line);
+    case RecipeSection::labour:
+      return recipe.labourLineView(line);
+    case RecipeSection::equipment:
+      break;
+  }
+  return recipe.equipmentLineView(line);
+}
+
+// A grid line's item by the first digit of its number, with the texts a printed line shows.
+ItemCost printedLineItem(CatalogueReader& reader, std::string_view number, SearchMark* mark);
+
+// The same item's value alone.
+template <class Reader>
+ItemValue lineItemValue(Reader& reader, std::string_view number, SearchMark* mark) {
+  const char kind = number[0];
+  if (kind < '4') return reader.ingredientValue(number);
+  if (kind == '4') return reader.basicValue(number, mark);
+  if (kind == '5') return reader.superbasicValue(number, mark);
+  return {};
+}
+
+// One walk for both: with `kPrinted` every line is kept with its item's texts; without, each line
+// is one look-up of a value and one product added, and nothing is allocated.
+template <bool kPrinted, class Reader>
+SectionCost sectionLines(Reader& reader, const RecipeRecord& recipe, RecipeSection section,
+                         SearchMark* mark) {
+  SectionCost result;
+  for (int line = 1; line <= RecipeRecord::kLineSlots; ++line) {
+    const ComponentSlotView slot = sectionLine(recipe, section, line);
+    if (slot.empty()) break;
+    const std::string_view number = slot.number();
+    CostedLine costed;
+    ItemValue value;
+    if constexpr (kPrinted) {
+      costed.number = number;
+      costed.item = printedLineItem(reader, number, mark);
+      value = {costed.item.itemErrorFlag, costed.item.cost};
+    } else {
+      value = lineItemValue(reader, number, mark);
+    }
+    if (value.itemErrorFlag == 0) costed.quantity = slot.quantity;
+    if (section == RecipeSection::rawMaterial) costed.wastePct = recipe.wastePct(line);
+    // In this order: quantity × (100 + waste), times the unit cost, divided by 100.
+    double withWaste =
+        static_cast<double>(costed.quantity) * (100.0 + static_cast<double>(costed.wastePct));
+    costed.lineCost = withWaste * value.cost / 100.0;
+    if (costed.quantity != 0) {
+      result.anyLine = 1;
+      ++result.countedLines;
+      result.total = roundedTo4(result.total) + roundedTo4(costed.lineCost);
+    }
+    compareWithSearched(mark, number);
+    if constexpr (kPrinted) result.lines.push_back(std::move(costed));
+  }
+  return result;
+}
+
+// p % of an amount, 0 when p is 0.
+inline double percentOf(float pct, double amount) {
+  if (pct == 0) return 0;
+  return static_cast<double>(pct) / 100.0 * amount;
+}
+
+template <bool kPrinted, class Reader>
+RecipeCost rollUp(Reader& reader, const CostRates& rates, const RecipeRecord& recipe,
+                  SearchMark& mark) {
+  RecipeCost cost;
+  cost.rawMaterial = sectionLines<kPrinted>(reader, recipe, RecipeSection::rawMaterial, &mark);
+  if (cost.rawMaterial.anyLine) {
+    cost.anyCosted = 1;
+    cost.vatAmount = percentOf(rates.vatPct, cost.rawMaterial.total);
+    cost.rawMaterialCost = roundedTo4(cost.rawMaterial.total) + roundedTo4(cost.vatAmount);
+  }
+
+  cost.labour = sectionLines<kPrinted>(reader, recipe, RecipeSection::labour, &mark);
+  if (cost.labour.anyLine) cost.anyCosted = 1;
+  LabourCost labour = labourSectionCost(cost.labour, recipe.mandoPct(), rates.toolUsePct,
+                                        supervisesMaterial(recipe), cost.rawMaterialCost);
+  cost.supervisionAmount = labour.supervisionAmount;
+  cost.toolUseAmount = labour.toolUseAmount;
+  cost.supervisionOnMaterial = labour.supervisionOnMaterial;
+  cost.labourCost = labour.labourCost;
+
+  cost.equipment = sectionLines<kPrinted>(reader, recipe, RecipeSection::equipment, &mark);
+  if (cost.equipment.anyLine) {
+    cost.anyCosted = 1;
+    cost.equipmentCost = cost.equipment.total;
+  }
+
+  if (cost.anyCosted == 0) {
+    RecipeCost none;
+    none.rawMaterial = std::move(cost.rawMaterial);
+    none.labour = std::move(cost.labour);
+    none.equipment = std::move(cost.equipment);
+    return none;
+  }
+  cost.directCost = roundedTo4(roundedTo4(cost.rawMaterialCost) + roundedTo4(cost.labourCost) +
+                               roundedTo4(cost.equipmentCost));
+  cost.indirectCost = roundedTo4(percentOf(rates.indirectPct, cost.directCost));
+  cost.unitCost = cost.directCost + cost.indirectCost;
+  return cost;
+}
+
+}  // namespace costos::roll_up
