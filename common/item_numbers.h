@@ -4,6 +4,8 @@
 // 01 and the item from 0001 (item 0001 is the category's title). Its record is found by
 // arithmetic from the capacities: (CC - 1) × S + IIII, with the three ingredient kinds stacked
 // in one file in the order 1, 2, 3.
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,16 +56,21 @@ bool carriesOwnNumber(const CapacityTable& capacities, DataFile file, long recor
 inline long recordOfValidNumber(const CapacityTable& capacities, std::string_view number,
                                 int firstKind, int lastKind) {
   if (number.size() != 7) return 0;
-  int digit[7];
-  for (std::size_t i = 0; i < 7; ++i) {
-    const int d = number[i] - '0';
-    if (d < 0 || d > 9) return 0;
-    digit[i] = d;
+  // The seven characters and an eighth "0" as one word, tested for digits all at once:
+  // a byte below "0" borrows into its high bit, one above "9" carries into it. The lowest
+  // byte that is no digit gets neither from the bytes below it, so none is missed.
+  char eight[8] = {0, 0, 0, 0, 0, 0, 0, '0'};
+  std::memcpy(eight, number.data(), 7);
+  std::uint64_t word = 0;
+  std::memcpy(&word, eight, sizeof word);
+  if ((((word + 0x4646464646464646u) | (word - 0x3030303030303030u)) & 0x8080808080808080u) != 0) {
+    return 0;
   }
-  const int kind = digit[0];
+  const auto digit = [&](std::size_t i) { return number[i] - '0'; };
+  const int kind = digit(0);
   if (kind < firstKind || kind > lastKind) return 0;
-  const int category = digit[1] * 10 + digit[2];
-  const int item = ((digit[3] * 10 + digit[4]) * 10 + digit[5]) * 10 + digit[6];
+  const int category = digit(1) * 10 + digit(2);
+  const int item = ((digit(3) * 10 + digit(4)) * 10 + digit(5)) * 10 + digit(6);
   const int items = capacities.itemsPerCategory(kind);
   if (category < 1 || category > capacities.categories(kind)) return 0;
   if (item < 1 || item > items) return 0;

@@ -4,6 +4,8 @@
 // directly and inlined into the loop over the lines: the walk every recipe of a re-cost takes.
 // There is one walk, so both give the same figures bit for bit.
 #include <string_view>
+#include <type_traits>
+#include <variant>
 
 #include "common/recipe_cost.h"
 #include "common/roundings.h"
@@ -94,28 +96,32 @@ SectionCost sectionLines(Reader& reader, const RecipeRecord& recipe, RecipeSecti
     const ComponentSlotView slot = sectionLine(recipe, section, line);
     if (slot.empty()) break;
     const std::string_view number = slot.number();
-    CostedLine costed;
+    // The item's texts only where a line keeps them.
+    std::conditional_t<kPrinted, ItemCost, std::monostate> item;
     ItemValue value;
     if constexpr (kPrinted) {
-      costed.number = number;
-      costed.item = printedLineItem(reader, number, mark);
-      value = {costed.item.itemErrorFlag, costed.item.cost};
+      item = printedLineItem(reader, number, mark);
+      value = {item.itemErrorFlag, item.cost};
     } else {
       value = lineItemValue(reader, number, mark);
     }
-    if (value.itemErrorFlag == 0) costed.quantity = slot.quantity;
-    if (section == RecipeSection::rawMaterial) costed.wastePct = recipe.wastePct(line);
+    float quantity = 0;  // 0 for a missing item
+    if (value.itemErrorFlag == 0) quantity = slot.quantity;
+    float wastePct = 0;
+    if (section == RecipeSection::rawMaterial) wastePct = recipe.wastePct(line);
     // In this order: quantity × (100 + waste), times the unit cost, divided by 100.
-    double withWaste =
-        static_cast<double>(costed.quantity) * (100.0 + static_cast<double>(costed.wastePct));
-    costed.lineCost = withWaste * value.cost / 100.0;
-    if (costed.quantity != 0) {
+    double withWaste = static_cast<double>(quantity) * (100.0 + static_cast<double>(wastePct));
+    const double lineCost = withWaste * value.cost / 100.0;
+    if (quantity != 0) {
       result.anyLine = 1;
       ++result.countedLines;
-      result.total = roundedTo4(result.total) + roundedTo4(costed.lineCost);
+      result.total = roundedTo4(result.total) + roundedTo4(lineCost);
     }
     compareWithSearched(mark, number);
-    if constexpr (kPrinted) result.lines.push_back(std::move(costed));
+    if constexpr (kPrinted) {
+      result.lines.push_back(
+          CostedLine{std::string(number), std::move(item), quantity, wastePct, lineCost});
+    }
   }
   return result;
 }

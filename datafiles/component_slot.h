@@ -2,6 +2,7 @@
 // One line of a composition, 11 bytes: the component's item number (7 characters, blanks for an
 // empty slot) and its quantity as a single.
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -32,6 +33,16 @@ struct ComponentSlotView {
 };
 
 ComponentSlot componentAt(const RecordBytes& record, int position);
+
+// Whether any of the seven characters is a zero byte: the seven and an eighth blank as one word,
+// tested all at once (the lowest zero byte always sets its high bit; no other byte starts it).
+inline bool hasZeroByte(const std::array<char, 7>& digits) {
+  char eight[8] = {0, 0, 0, 0, 0, 0, 0, ' '};
+  std::memcpy(eight, digits.data(), digits.size());
+  std::uint64_t word = 0;
+  std::memcpy(&word, eight, sizeof word);
+  return ((word - 0x0101010101010101u) & ~word & 0x8080808080808080u) != 0;
+}
 // Inline: the roll-up reads every line of every recipe through it.
 inline ComponentSlotView componentViewAt(const RecordBytes& record, int position) {
   ComponentSlotView view;
@@ -40,8 +51,10 @@ inline ComponentSlotView componentViewAt(const RecordBytes& record, int position
       static_cast<std::size_t>(position - 1 + kComponentSlotLength) <= bytes.size()) {
     const char* at = bytes.data() + (position - 1);
     std::memcpy(view.digits.data(), at, view.digits.size());
-    for (char& c : view.digits) {
-      if (c == '\0') c = ' ';
+    if (hasZeroByte(view.digits)) {
+      for (char& c : view.digits) {
+        if (c == '\0') c = ' ';
+      }
     }
     std::memcpy(&view.quantity, at + view.digits.size(), sizeof view.quantity);
     return view;
