@@ -143,6 +143,10 @@ TEST(Printer, WrapsAtTheWidthCountingPrintedCharactersOnly) {
        {"ab\x1b", "!", "\x41", "cd"},
        "ab\x1b!\x41"
        "c\r\nd"},
+      {"a printable mode byte takes no column",
+       3,
+       {"\x1b!(abcd\x1b!(ef"},
+       "\x1b!(abc\r\nd\x1b!(ef"},
       {"CR starts the line again", 5, {"abc\rdefgh", "i"}, "abc\rdefgh\r\ni"},
       {"LF keeps the column", 5, {"abc\ndefgh"}, "abc\nde\r\nfgh"},
       {"FF takes no column", 3, {"ab\fcd"}, "ab\fc\r\nd"},
