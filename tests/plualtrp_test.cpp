@@ -445,6 +445,20 @@ TEST(PluAltRecipes, AMissingItemFileEndsAtTheFirstPrompt) {
   EXPECT_EQ(m.cells(18, 27, 50), "░░░░░░░░░░░░░░░░░░░░░░░░");
 }
 
+// A printer that fails: "Verifique el impresor..." on row 23, a key, and the line again.
+TEST(PluAltRecipes, APrinterErrorAsksAndPrintsTheLineAgain) {
+  AltMachine once;
+  ASSERT_TRUE(once.run("PLUALTRP", reportKeys("3", "11109", "11109")).keysExhausted);
+  AltMachine m;
+  m.machine.printer.failWrites = 1;
+  ASSERT_TRUE(m.run("PLUALTRP", reportKeys("3", "11109", "11109")).keysExhausted);
+  EXPECT_NE(m.row(23).find("Verifique el impresor..."), std::string::npos) << m.row(23);
+  AltMachine retried;
+  retried.machine.printer.failWrites = 1;
+  ASSERT_TRUE(retried.run("PLUALTRP", reportKeys("3", "11109", "11109") + "x").keysExhausted);
+  EXPECT_EQ(retried.spool(), once.spool());
+}
+
 // The range is blank again at every new request: an empty first PLU after a typed one lists
 // from the first item; the switch read at the start serves every report of the run.
 TEST(PluAltRecipes, TwoReportsInOneRun) {
