@@ -4,7 +4,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace costos {
@@ -26,10 +28,84 @@ void dropTrailingZeros(Decimal& d) {
   if (d.size == 0) d.exponent = 0;
 }
 
+// 5^k for k = 0 to 27, each below 2^63.
+constexpr auto kPowersOfFive = [] {
+  std::array<std::uint64_t, 28> powers{};
+  std::uint64_t power = 1;
+  for (std::uint64_t& p : powers) {
+    p = power;
+    power *= 5;
+  }
+  return powers;
+}();
+
+// round(magnitude × 10^k), ties to even, computed exactly: magnitude is m × 2^e with m a whole
+// number of 53 bits, so the product is m × 5^k × 2^(e + k), which 128 bits hold. None when the
+// result needs more than 64 bits.
+std::optional<std::uint64_t> scaledExactly(double magnitude, int k) {
+  int binaryExponent = 0;
+  const double fraction = std::frexp(magnitude, &binaryExponent);
+  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  const int shift = binaryExponent - 53 + k;
+  const unsigned __int128 product =
+      static_cast<unsigned __int128>(mantissa) * kPowersOfFive[static_cast<std::size_t>(k)];
+  if (shift >= 0) {
+    if (shift >= 64 || (product >> (64 - shift)) != 0) return std::nullopt;
+    return static_cast<std::uint64_t>(product << shift);
+  }
+  const int down = -shift;
+  if (down >= 127) return 0;
+  const unsigned __int128 whole = product >> down;
+  const unsigned __int128 rest = product - (whole << down);
+  const unsigned __int128 half = static_cast<unsigned __int128>(1) << (down - 1);
+  unsigned __int128 rounded = whole;
+  if (rest > half || (rest == half && (whole & 1) != 0)) ++rounded;
+  if ((rounded >> 64) != 0) return std::nullopt;
+  return static_cast<std::uint64_t>(rounded);
+}
+
+// The value's nearest decimal of `significant` digits without the text of std::to_chars, for
+// the values of every day (a report formats a few on every line): the digits are the whole
+// number nearest magnitude × 10^k for the k that gives that many, found from the binary
+// exponent and corrected by the digits' count. None outside that range.
+std::optional<Decimal> toDecimalExactly(double magnitude, int significant) {
+  if (!(magnitude >= 1e-5 && magnitude < 1e15) || significant > 17) return std::nullopt;
+  int binaryExponent = 0;
+  std::frexp(magnitude, &binaryExponent);
+  // 10^(digits - 1) <= magnitude < 10^digits, give or take one.
+  int digits = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398120)) + 1;
+  std::uint64_t lowest = 1;
+  for (int i = 1; i < significant; ++i) lowest *= 10;
+  for (int tries = 0; tries < 3; ++tries) {
+    const int k = significant - digits;
+    if (k < 0 || k >= static_cast<int>(kPowersOfFive.size())) return std::nullopt;
+    const std::optional<std::uint64_t> scaled = scaledExactly(magnitude, k);
+    if (!scaled) return std::nullopt;
+    if (*scaled < lowest) {
+      --digits;
+    } else if (*scaled >= lowest * 10) {
+      // Either one digit more, or rounding carried into it: one place fewer gives both.
+      ++digits;
+    } else {
+      Decimal d;
+      std::uint64_t rest = *scaled;
+      for (int i = significant - 1; i >= 0; --i, rest /= 10) {
+        d.digit[static_cast<std::size_t>(i)] = static_cast<char>('0' + rest % 10);
+      }
+      d.size = significant;
+      d.exponent = digits;
+      dropTrailingZeros(d);
+      return d;
+    }
+  }
+  return std::nullopt;
+}
+
 // The value's nearest decimal of `significant` digits.
 Decimal toDecimal(double magnitude, int significant) {
   Decimal d;
   if (magnitude == 0) return d;
+  if (std::optional<Decimal> exact = toDecimalExactly(magnitude, significant)) return *exact;
   char buffer[64];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
                               std::chars_format::scientific, significant - 1);

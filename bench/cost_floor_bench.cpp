@@ -458,17 +458,22 @@ void BM_CostFloorRatios(benchmark::State& state) {
   }
   CatalogueBytes bytes(m);
   IoFloor io(m, lastSpool(m));
-  constexpr int kTries = 5;
-  double a = 0, r = 0, b = 0, c = 0, d = 0, prompt = 0, box = 0;
+  // The tries take turns, so that a burst of other work on a shared machine slows one try of each
+  // figure rather than every try of one.
+  constexpr int kTries = 7;
+  double a = 1e30, r = 1e30, b = 1e30, c = 1e30, d = 1e30, prompt = 1e30, box = 1e30;
+  auto best = [](double& figure, double ms) { figure = std::min(figure, ms); };
   for (auto _ : state) {
-    a = bestOf(kTries, [&] { benchmark::DoNotOptimize(arithmeticFloor(flat)); });
-    r = bestOf(kTries, [&] { benchmark::DoNotOptimize(bytes.readAll()); });
-    b = bestOf(kTries, [&] { benchmark::DoNotOptimize(rollUpThroughFiles(m.machine)); });
-    c = bestOf(kTries, [&] { io.run(); });
-    d = bestOf(
-        kTries, [&] { runWholeRange(m); }, [&] { company.restoreRecipes(); });
-    prompt = bestOf(4 * kTries, [&] { runEditor(m, false); });
-    box = bestOf(4 * kTries, [&] { runEditor(m, true); });
+    for (int t = 0; t < kTries; ++t) {
+      best(a, bestOf(1, [&] { benchmark::DoNotOptimize(arithmeticFloor(flat)); }));
+      best(r, bestOf(1, [&] { benchmark::DoNotOptimize(bytes.readAll()); }));
+      best(b, bestOf(1, [&] { benchmark::DoNotOptimize(rollUpThroughFiles(m.machine)); }));
+      best(c, bestOf(1, [&] { io.run(); }));
+      best(d, bestOf(
+                  1, [&] { runWholeRange(m); }, [&] { company.restoreRecipes(); }));
+      best(prompt, bestOf(4, [&] { runEditor(m, false); }));
+      best(box, bestOf(4, [&] { runEditor(m, true); }));
+    }
   }
   state.counters["a_ms"] = a;
   state.counters["r_ms"] = r;
