@@ -87,6 +87,13 @@ int rangeItemKind(const RecipeReportRun& r) {
 
 }  // namespace
 
+RecipeReportRun::RecipeReportRun(Program& program, const RecipeReportDefinition& definition)
+    : p(program), def(definition) {
+  for (std::size_t i = 0; i < columnHeadingBytes.size(); ++i) {
+    columnHeadingBytes[i] = dosText(definition.columnHeading[i]);
+  }
+}
+
 bool isOwnRecipeRecord(const RecipeRecord& record, const CapacityTable& capacities,
                        long recordNumber) {
   const auto own = itemNumberOfRecord(capacities, DataFile::Recipe, recordNumber);
@@ -469,7 +476,7 @@ void printHeaderLine6WithoutMargin(RecipeReportRun& r) {
 }
 
 void printColumnHeading(RecipeReportRun& r) {
-  for (const std::string& heading : r.def.columnHeading) lprintLine(r.p, dosText(heading));
+  for (const std::string& heading : r.columnHeadingBytes) lprintLine(r.p, heading);
 }
 
 namespace {

@@ -213,10 +213,11 @@ struct RecipeReportDefinition {
 };
 
 struct RecipeReportRun {
-  RecipeReportRun(Program& program, const RecipeReportDefinition& definition)
-      : p(program), def(definition) {}
+  RecipeReportRun(Program& program, const RecipeReportDefinition& definition);
   Program& p;
   const RecipeReportDefinition& def;
+  // The column heading in the printer's characters, converted once: every page prints it.
+  std::array<std::string, 3> columnHeadingBytes;
   CostingFrame frame;
   ScreenKit kit;
   NameLookUp lookUp;
