@@ -200,7 +200,14 @@ const char* RecordCache::block(CachedFile& file, int fd, std::size_t index) {
     for (auto& [identity, other] : files_) dropBlocks(*other);
     dropBlocks(file);
   }
-  auto bytes = std::make_unique_for_overwrite<char[]>(kBlockSize);
+  std::unique_ptr<char[]> bytes;
+  if (spareBlocks_.empty()) {
+    bytes = std::make_unique_for_overwrite<char[]>(kBlockSize);
+  } else {
+    bytes = std::move(spareBlocks_.back());
+    spareBlocks_.pop_back();
+  }
+  // Every byte is read or set to zero: nothing a spare block held shows.
   if (!readStraight(fd, static_cast<std::int64_t>(index * kBlockSize), bytes.get(), kBlockSize)) {
     return nullptr;
   }
@@ -212,7 +219,11 @@ const char* RecordCache::block(CachedFile& file, int fd, std::size_t index) {
 
 void RecordCache::dropBlocks(CachedFile& file) {
   for (auto& bytes : file.blocks_) {
-    if (bytes) cachedBytes_ -= kBlockSize;
+    if (!bytes) continue;
+    cachedBytes_ -= kBlockSize;
+    if ((spareBlocks_.size() + 1) * kBlockSize <= kSpareBytesLimit) {
+      spareBlocks_.push_back(std::move(bytes));
+    }
   }
   file.blocks_.clear();
 }

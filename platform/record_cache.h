@@ -87,6 +87,10 @@ class RecordCache {
   static constexpr std::size_t kBlockSize = 64 * 1024;
   static constexpr std::int64_t kCachedOffsetLimit = std::int64_t{1} << 30;
   static constexpr std::size_t kCachedBytesLimit = std::size_t{512} << 20;
+  // Blocks let go of are kept, up to this much, to hold other bytes later: the next program of
+  // the run then reads into memory the process already has, instead of asking the system for
+  // it again page by page.
+  static constexpr std::size_t kSpareBytesLimit = std::size_t{64} << 20;
 
   // Something a floor above derives from the files and keeps for the run (decoded records,
   // computed costs). It keeps, with each thing, the versions of the files it came from.
@@ -140,6 +144,7 @@ class RecordCache {
   std::map<std::type_index, std::unique_ptr<Derived>> derived_;
   std::uint64_t counter_ = 0;
   std::size_t cachedBytes_ = 0;
+  std::vector<std::unique_ptr<char[]>> spareBlocks_;
   bool bypassed_ = false;
 };
 
