@@ -38,6 +38,9 @@ enum class PrintMode : unsigned char {
 
 // One printed line. Positions count printed characters from 1; ESC ! n takes none.
 struct PrintedLine {
+  // Room for a whole condensed line from the start: a report builds one for every item.
+  PrintedLine() { bytes.reserve(kLineRoom); }
+  static constexpr std::size_t kLineRoom = 160;
   std::string bytes;
   int column = 0;  // characters printed so far
 };

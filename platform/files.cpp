@@ -221,8 +221,16 @@ void putRecord(Program& p, int number, long record, std::string_view data, Here 
       failure.error = dos_error::kBadRecordNumber;
       return std::nullopt;
     }
-    std::string bytes(data.substr(0, static_cast<std::size_t>(f->recordLength)));
-    bytes.resize(static_cast<std::size_t>(f->recordLength), '\0');
+    // A record of the whole length is written from the caller's bytes; a short one is padded
+    // with zero bytes.
+    const auto length = static_cast<std::size_t>(f->recordLength);
+    std::string padded;
+    std::string_view bytes = data.substr(0, length);
+    if (bytes.size() < length) {
+      padded = std::string(bytes);
+      padded.resize(length, '\0');
+      bytes = padded;
+    }
     off_t offset = static_cast<off_t>(record - 1) * f->recordLength;
     // One write of the bytes that differ from the file's (none when the record is unchanged).
     const auto [first, last] = p.machine.records.changedPart(f->cache.get(), offset, bytes);
@@ -238,7 +246,7 @@ void putRecord(Program& p, int number, long record, std::string_view data, Here 
       done += static_cast<std::size_t>(n);
     }
     p.machine.records.wrote(f->cache.get(), offset + static_cast<off_t>(first),
-                            std::string_view(bytes).substr(first, last - first));
+                            bytes.substr(first, last - first));
     if (p.machine.afterRecordWrite) p.machine.afterRecordWrite(offset, bytes.size());
     return true;
   });
