@@ -115,6 +115,29 @@ TEST(PrintUsing, ASingleShowsItsSevenDigitsAndNotItsBinaryTail) {
   EXPECT_EQ(printUsing("####", {short{-12}}), " -12");
 }
 
+// A double is first taken to its sixteen digits, a tie going to the even digit, and only those
+// digits are rounded to the mask's decimals: exact binary ties at the sixteenth digit, values at
+// the edges of a decade, and the smallest and largest of everyday amounts.
+TEST(PrintUsing, SixteenDigitsFirstThenTheMasksDecimals) {
+  struct Case {
+    const char* mask;
+    double value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"###############.##", 123456789012345.25, "123456789012345.20"},
+      {"###############.##", 123456789012345.75, "123456789012345.80"},
+      {"##############.###", 12345678901234.125, "12345678901234.120"},
+      {"#.####################", 0.00001, "0.00001000000000000000"},
+      {"#.####################", 0.000099999999999999991, "0.00009999999999999999"},
+      {"###,###,###.##", 9999999.995, "  9,999,999.99"},  // 9999999.99499999...
+      {"###,###,###.##", 0.005, "          0.01"},
+      {"##,###,###,###,###.##", 999999999999999.9, "%999,999,999,999,999.90"},
+      {"##.##############", 9.9999999999999995, "10.00000000000000"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(printUsing(c.mask, {c.value}), c.text) << c.mask;
+}
+
 TEST(PrintUsing, AValueThatIsNoNumberStillShowsInItsField) {
   double inf = std::numeric_limits<double>::infinity();
   EXPECT_EQ(printUsing("###.##", {inf}), "%Inf");
