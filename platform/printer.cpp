@@ -6,7 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <ctime>
 #include <system_error>
 
@@ -183,6 +186,25 @@ PrinterJob::~PrinterJob() {
   }
 }
 
+namespace {
+
+// Whether any of eight bytes is a control character (below 32, or 127), tested as one word: a
+// byte below 32 without its high bit borrows into it after subtracting 32, a byte of 127 does
+// the same once turned to zero. The lowest such byte always shows; none shows where there is
+// none.
+bool hasControlByte(const char* bytes) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, bytes, sizeof word);
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  const std::uint64_t below32 = (word - 32 * kOnes) & ~word & kHighBits;
+  const std::uint64_t deletes = word ^ (127 * kOnes);
+  const std::uint64_t is127 = (deletes - kOnes) & ~deletes & kHighBits;
+  return (below32 | is127) != 0;
+}
+
+}  // namespace
+
 std::string wrapForPrinter(std::string_view text, int width, PrinterColumn& head) {
   const bool endless = width < 1 || width >= kEndlessPrinterWidth;
   std::string out;
@@ -194,8 +216,10 @@ std::string wrapForPrinter(std::string_view text, int width, PrinterColumn& head
     if (head.escape == PrinterColumn::Escape::None) {
       const std::size_t room =
           endless ? text.size() - i : static_cast<std::size_t>(std::max(0, width - head.column));
+      const std::size_t limit = std::min(room, text.size() - i);
       std::size_t plain = 0;
-      while (plain < room && i + plain < text.size()) {
+      while (plain + 8 <= limit && !hasControlByte(text.data() + i + plain)) plain += 8;
+      while (plain < limit) {
         const auto c = static_cast<unsigned char>(text[i + plain]);
         if (c < 32 || c == 127) break;
         ++plain;
