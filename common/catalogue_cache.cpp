@@ -130,6 +130,7 @@ void CachedCatalogueFiles::checkFiles() {
   checkTable(memory_.ingredients, kIngredientFileNumber, ingredientsUsable_);
   checkTable(memory_.basics, kBasicFileNumber, basicsUsable_);
   checkTable(memory_.superbasics, kSuperBasicFileNumber, superbasicsUsable_);
+  layout_ = itemNumberLayout(capacities_);
   const bool otherCapacities = !(memory_.capacities == capacities_);
   if (otherCapacities) {
     memory_.capacities = capacities_;
@@ -149,7 +150,7 @@ ItemValue CachedCatalogueFiles::ingredientValue(std::string_view number) {
   bringUpToDate();
   if (!ingredientsUsable_) return CatalogueReader::ingredientValue(number);
   const long record =
-      recordOfValidNumber(capacities_, number, item_kind::kRawMaterial, item_kind::kEquipment);
+      recordOfValidNumber(layout_, number, item_kind::kRawMaterial, item_kind::kEquipment);
   DecodedFile<DecodedIngredient>& table = memory_.ingredients;
   // A record past the end of the file reads as zero bytes: no item.
   if (record == 0 || record > table.records) return {};
@@ -174,7 +175,7 @@ ItemValue CachedCatalogueFiles::compositionValue(std::string_view number, bool s
   if (!(superbasic ? superbasicsUsable_ : basicsUsable_)) return plain();
   const int kind = superbasic ? item_kind::kSuperBasic : item_kind::kBasic;
   const int fileNumber = superbasic ? kSuperBasicFileNumber : kBasicFileNumber;
-  const long record = recordOfValidNumber(capacities_, number, kind, kind);
+  const long record = recordOfValidNumber(layout_, number, kind, kind);
   DecodedFile<DecodedComposition>& table = superbasic ? memory_.superbasics : memory_.basics;
   if (record == 0 || record > table.records) return {};
   if (record > kMostDecodedRecords) return plain();

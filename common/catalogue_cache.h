@@ -14,7 +14,9 @@
 // step of the caller's; a básico's cost also keeps the ingredient file's version, a
 // superbásico's the básico file's as well, and both the capacities they were found with (the
 // capacities are compared with the kept ones at the reader's first look-up and after any file is
-// opened, closed or written: a company's capacities change only with its files).
+// opened, closed or written: a company's capacities change only with its files). A reader is
+// made where a roll-up or a walk begins and lives no longer, so the capacities it checks
+// numbers against are the ones it found there.
 #include <string_view>
 
 #include "common/recipe_cost.h"
@@ -47,6 +49,9 @@ class CachedCatalogueFiles final : public CatalogueReader {
 
   Program& p_;
   const CapacityTable& capacities_;
+  // The capacities as every look-up checks a number against them, worked out again whenever the
+  // files are checked.
+  ItemNumberLayout layout_;
   CatalogueMemory& memory_;
   std::uint64_t seenChanges_ = 0;
   std::uint64_t seenResets_ = 0;

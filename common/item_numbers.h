@@ -4,6 +4,7 @@
 // 01 and the item from 0001 (item 0001 is the category's title). Its record is found by
 // arithmetic from the capacities: (CC - 1) × S + IIII, with the three ingredient kinds stacked
 // in one file in the order 1, 2, 3.
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -48,12 +49,42 @@ std::optional<ItemNumber> itemNumberOfRecord(const CapacityTable& capacities, Da
 bool carriesOwnNumber(const CapacityTable& capacities, DataFile file, long record,
                       std::string_view storedNumber);
 
+// Where each kind's items lie, worked out from the capacities once for a reader that checks
+// many numbers against the same capacities: a kind's counts, the records of the stacked blocks
+// below it, and whether those blocks are laid out with no negative count.
+struct ItemNumberLayout {
+  struct Kind {
+    int categories = 0;
+    int items = 0;
+    long base = 0;
+    bool addressable = true;
+  };
+  std::array<Kind, 10> kinds{};  // by the number's first digit
+};
+
+inline ItemNumberLayout itemNumberLayout(const CapacityTable& capacities) {
+  ItemNumberLayout layout;
+  for (int kind = 0; kind < static_cast<int>(layout.kinds.size()); ++kind) {
+    ItemNumberLayout::Kind& k = layout.kinds[static_cast<std::size_t>(kind)];
+    k.categories = capacities.categories(kind);
+    k.items = capacities.itemsPerCategory(kind);
+    if (kind < item_kind::kRawMaterial || kind > item_kind::kEquipment) continue;
+    for (int below = item_kind::kRawMaterial; below < kind; ++below) {
+      if (capacities.categories(below) < 0 || capacities.itemsPerCategory(below) < 0) {
+        k.addressable = false;
+      }
+      k.base += capacities.records(below);
+    }
+  }
+  return layout;
+}
+
 // The record of a number of the kinds firstKind..lastKind whose category and item lie within the
 // capacities (the look-ups' first step); 0 for any other text: a number of one of the kinds whose
 // category and item lie within its kind's capacities; and, for a stacked kind, whose blocks below
 // are laid out with no negative count, so that the record it gives lies inside its own block.
 // Inline, as every look-up of a catalogue begins here and reads the seven digits once, in place.
-inline long recordOfValidNumber(const CapacityTable& capacities, std::string_view number,
+inline long recordOfValidNumber(const ItemNumberLayout& layout, std::string_view number,
                                 int firstKind, int lastKind) {
   if (number.size() != 7) return 0;
   // The seven characters and an eighth "0" as one word, tested for digits all at once:
@@ -71,17 +102,16 @@ inline long recordOfValidNumber(const CapacityTable& capacities, std::string_vie
   if (kind < firstKind || kind > lastKind) return 0;
   const int category = digit(1) * 10 + digit(2);
   const int item = ((digit(3) * 10 + digit(4)) * 10 + digit(5)) * 10 + digit(6);
-  const int items = capacities.itemsPerCategory(kind);
-  if (category < 1 || category > capacities.categories(kind)) return 0;
-  if (item < 1 || item > items) return 0;
-  long base = 0;
-  if (kind <= item_kind::kEquipment) {
-    for (int below = item_kind::kRawMaterial; below < kind; ++below) {
-      if (capacities.categories(below) < 0 || capacities.itemsPerCategory(below) < 0) return 0;
-      base += capacities.records(below);
-    }
-  }
-  return long{category - 1} * items + item + base;
+  const ItemNumberLayout::Kind& k = layout.kinds[static_cast<std::size_t>(kind)];
+  if (category < 1 || category > k.categories) return 0;
+  if (item < 1 || item > k.items) return 0;
+  if (!k.addressable) return 0;
+  return long{category - 1} * k.items + item + k.base;
+}
+
+inline long recordOfValidNumber(const CapacityTable& capacities, std::string_view number,
+                                int firstKind, int lastKind) {
+  return recordOfValidNumber(itemNumberLayout(capacities), number, firstKind, lastKind);
 }
 
 // The checks of a number typed in a form: the item error flag, 0 when the number is seven
