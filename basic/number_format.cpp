@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -39,16 +40,36 @@ constexpr auto kPowersOfFive = [] {
   return powers;
 }();
 
-// round(magnitude × 10^k), ties to even, computed exactly: magnitude is m × 2^e with m a whole
-// number of 53 bits, so the product is m × 5^k × 2^(e + k), which 128 bits hold. None when the
-// result needs more than 64 bits.
-std::optional<std::uint64_t> scaledExactly(double magnitude, int k) {
-  int binaryExponent = 0;
-  const double fraction = std::frexp(magnitude, &binaryExponent);
-  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-  const int shift = binaryExponent - 53 + k;
+// 10^k for k = 0 to 18.
+constexpr auto kPowersOfTen = [] {
+  std::array<std::uint64_t, 19> powers{};
+  std::uint64_t power = 1;
+  for (std::uint64_t& p : powers) {
+    p = power;
+    power *= 10;
+  }
+  return powers;
+}();
+
+// A positive normal double as m × 2^e, m a whole number of 53 bits.
+struct BinaryParts {
+  std::uint64_t mantissa = 0;
+  int exponent = 0;
+};
+
+BinaryParts binaryParts(double magnitude) {
+  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  constexpr std::uint64_t kHiddenBit = std::uint64_t{1} << 52;
+  const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+  return {(bits & (kHiddenBit - 1)) | kHiddenBit, biased - 1075};
+}
+
+// round(m × 2^e × 10^k), ties to even, computed exactly: the product is m × 5^k × 2^(e + k),
+// which 128 bits hold. None when the result needs more than 64 bits.
+std::optional<std::uint64_t> scaledExactly(const BinaryParts& value, int k) {
+  const int shift = value.exponent + k;
   const unsigned __int128 product =
-      static_cast<unsigned __int128>(mantissa) * kPowersOfFive[static_cast<std::size_t>(k)];
+      static_cast<unsigned __int128>(value.mantissa) * kPowersOfFive[static_cast<std::size_t>(k)];
   if (shift >= 0) {
     if (shift >= 64 || (product >> (64 - shift)) != 0) return std::nullopt;
     return static_cast<std::uint64_t>(product << shift);
@@ -69,17 +90,19 @@ std::optional<std::uint64_t> scaledExactly(double magnitude, int k) {
 // number nearest magnitude × 10^k for the k that gives that many, found from the binary
 // exponent and corrected by the digits' count. None outside that range.
 std::optional<Decimal> toDecimalExactly(double magnitude, int significant) {
-  if (!(magnitude >= 1e-5 && magnitude < 1e15) || significant > 17) return std::nullopt;
-  int binaryExponent = 0;
-  std::frexp(magnitude, &binaryExponent);
-  // 10^(digits - 1) <= magnitude < 10^digits, give or take one.
-  int digits = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398120)) + 1;
-  std::uint64_t lowest = 1;
-  for (int i = 1; i < significant; ++i) lowest *= 10;
+  if (!(magnitude >= 1e-5 && magnitude < 1e15) || significant < 1 || significant > 17) {
+    return std::nullopt;
+  }
+  const BinaryParts parts = binaryParts(magnitude);
+  // magnitude lies in [2^(b - 1), 2^b) for b = e + 53, so 10^(digits - 1) <= magnitude <
+  // 10^digits for this many digits, give or take one.
+  const int top = parts.exponent + 53;
+  int digits = static_cast<int>(std::floor((top - 1) * 0.30102999566398120)) + 1;
+  const std::uint64_t lowest = kPowersOfTen[static_cast<std::size_t>(significant - 1)];
   for (int tries = 0; tries < 3; ++tries) {
     const int k = significant - digits;
     if (k < 0 || k >= static_cast<int>(kPowersOfFive.size())) return std::nullopt;
-    const std::optional<std::uint64_t> scaled = scaledExactly(magnitude, k);
+    const std::optional<std::uint64_t> scaled = scaledExactly(parts, k);
     if (!scaled) return std::nullopt;
     if (*scaled < lowest) {
       --digits;
