@@ -1,7 +1,7 @@
 #pragma once
 // The roll-up's walk as templates over the reader. recipe_cost.cpp instantiates them for any
-// CatalogueReader; catalogue_cache.cpp for its own final reader, whose look-ups are then called
-// directly and inlined into the loop over the lines: the walk every recipe of a re-cost takes.
+// CatalogueReader; catalogue_cache.cpp for its own final reader, whose look-ups are then plain
+// calls the compiler may inline, not virtual ones: the walk every recipe of a re-cost takes.
 // There is one walk, so both give the same figures bit for bit.
 #include <string_view>
 #include <type_traits>
