@@ -10,6 +10,7 @@
 
 #include "basic/text.h"
 #include "datafiles/menu_access_key.h"
+#include "platform/clock.h"
 #include "platform/password_hash.h"
 #include "platform/settings.h"
 #include "tests/support/suite_fixture.h"
@@ -53,6 +54,8 @@ std::vector<Option> numberedOptions(int first, int count) {
 
 struct KeyFile : testing::ScriptedMachine {
   explicit KeyFile(const std::vector<Option>& options) {
+    // The screens of several runs are compared, and the title shows the date: one clock for all.
+    setClock(machine, "03-15-2024", "10:00:00");
     testing::installTestCompany(*this);
     std::ofstream(settingsPath(machine)) << "managerPassword=" << hashPassword(kManager) << "\n";
     std::vector<MenuAccessKey> keys(1000);
