@@ -309,8 +309,8 @@ std::string usingText(std::string_view mask, std::initializer_list<BasicNumber> 
   bool hasField = false;
   for (std::size_t i = 0; i < mask.size() && !hasField; ++i) hasField = startsField(mask, i);
   if (!hasField) return std::string(mask);
+  // No room asked for beforehand: a short field's text stays inside the string itself.
   std::string out;
-  out.reserve(mask.size() + 8);
   auto next = values.begin();
   std::size_t i = 0;
   for (;;) {

@@ -142,14 +142,18 @@ int writePending(PrinterJob& job) {
   return error;
 }
 
-void printBytes(Program& p, std::string_view text, std::source_location where) {
+// The text, then `ending` (the CR LF of a whole line), as one LPRINT: the wrap goes on from the
+// text into the ending as it would over the two joined.
+void printBytes(Program& p, std::string_view text, std::source_location where,
+                std::string_view ending = {}) {
   Machine& m = p.machine;
   PrinterJob& job = p.printer;
   ++m.work;
-  if (text.empty()) return;
+  if (text.empty() && ending.empty()) return;
   // The head moves only when the bytes are taken: a skipped LPRINT printed nothing.
   PrinterColumn head = job.head;
-  const std::string bytes = wrapForPrinter(text, job.width, head);
+  std::string bytes = wrapForPrinter(text, job.width, head);
+  if (!ending.empty()) bytes += wrapForPrinter(ending, job.width, head);
   bool taken = false;
   for (long attempt = 0;; ++attempt) {
     int error = simulatedFault(m.printer);
@@ -260,9 +264,7 @@ void lprint(Program& p, std::string_view text, std::source_location where) {
 }
 
 void lprintLine(Program& p, std::string_view text, std::source_location where) {
-  std::string line(text);
-  line += "\r\n";
-  printBytes(p, line, where);
+  printBytes(p, text, where, "\r\n");
 }
 
 void setPrinterWidth(Program& p, int width) {
