@@ -51,6 +51,16 @@ constexpr auto kPowersOfTen = [] {
   return powers;
 }();
 
+// "00" to "99", two digits written at a time.
+constexpr auto kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (std::size_t n = 0; n < 100; ++n) {
+    pairs[2 * n] = static_cast<char>('0' + n / 10);
+    pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
+  }
+  return pairs;
+}();
+
 // A positive normal double as m × 2^e, m a whole number of 53 bits.
 struct BinaryParts {
   std::uint64_t mantissa = 0;
@@ -112,9 +122,13 @@ std::optional<Decimal> toDecimalExactly(double magnitude, int significant) {
     } else {
       Decimal d;
       std::uint64_t rest = *scaled;
-      for (int i = significant - 1; i >= 0; --i, rest /= 10) {
-        d.digit[static_cast<std::size_t>(i)] = static_cast<char>('0' + rest % 10);
+      std::size_t at = static_cast<std::size_t>(significant);
+      for (; at >= 2; at -= 2, rest /= 100) {
+        const std::size_t pair = 2 * static_cast<std::size_t>(rest % 100);
+        d.digit[at - 2] = kDigitPairs[pair];
+        d.digit[at - 1] = kDigitPairs[pair + 1];
       }
+      if (at == 1) d.digit[0] = static_cast<char>('0' + rest % 10);
       d.size = significant;
       d.exponent = digits;
       dropTrailingZeros(d);

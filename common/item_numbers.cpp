@@ -78,6 +78,14 @@ std::optional<ItemNumber> parseItemNumber(std::string_view text) {
 }
 
 std::string displayItemNumber(std::string_view number) {
+  // Seven characters or more, as every stored number has: the three parts put in place.
+  if (number.size() >= 7) {
+    std::string shown(9, '-');
+    shown[0] = number[0];
+    number.copy(shown.data() + 2, 2, 1);
+    number.copy(shown.data() + 5, 4, 3);
+    return shown;
+  }
   return midText(number, 1, 1) + "-" + midText(number, 2, 2) + "-" + midText(number, 4, 4);
 }
 
