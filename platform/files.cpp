@@ -193,9 +193,11 @@ void openAppend(Program& p, int number, std::string_view name, Here where) {
 
 std::string getRecord(Program& p, int number, long record, Here where) {
   OpenFile* known = p.files.find(number);
-  std::string empty(known ? static_cast<std::size_t>(known->recordLength) : 0, '\0');
-  return withHandler<std::string>(
-      p, where, empty, [&](Failure& failure) -> std::optional<std::string> {
+  const std::size_t emptyLength = known ? static_cast<std::size_t>(known->recordLength) : 0;
+  // The zero record a handler's "go on" gives is made only then: a walk reads every record.
+  bool read = false;
+  std::string result = withHandler<std::string>(
+      p, where, std::string(), [&](Failure& failure) -> std::optional<std::string> {
         OpenFile* f = openFileOf(p, number, failure, true);
         if (!f) return std::nullopt;
         if (record < 1) {
@@ -209,8 +211,11 @@ std::string getRecord(Program& p, int number, long record, Here where) {
           failure.error = dosErrorOfErrno(errno);
           return std::nullopt;
         }
+        read = true;
         return bytes;
       });
+  if (!read) return std::string(emptyLength, '\0');
+  return result;
 }
 
 void putRecord(Program& p, int number, long record, std::string_view data, Here where) {

@@ -121,10 +121,14 @@ TEST(Files, DosErrorNumbers) {
 TEST(Files, ContinueGivesEmptyResults) {
   Fixture f;
   EXPECT_EQ(getRecord(f.p, 4, 1), "");
+  // On an open file, a record of its length in zero bytes.
+  openRandom(f.p, 3, "C:ZERO.CST", 6);
+  EXPECT_EQ(getRecord(f.p, 3, 0), std::string(6, '\0'));
+  closeFile(f.p, 3);
   EXPECT_EQ(recordCount(f.p, 4), 0);
   EXPECT_TRUE(endOfFile(f.p, 4));
   EXPECT_EQ(lineInput(f.p, 4), "");
-  EXPECT_EQ(f.errors.size(), 4u);
+  EXPECT_EQ(f.errors.size(), 5u);
 }
 
 TEST(Files, RetryTriesTheOperationAgain) {
