@@ -120,18 +120,21 @@ std::optional<Decimal> toDecimalExactly(double magnitude, int significant) {
       // Either one digit more, or rounding carried into it: one place fewer gives both.
       ++digits;
     } else {
-      Decimal d;
+      // The trailing zeros go before the digits are written: an amount in cents has many.
       std::uint64_t rest = *scaled;
-      std::size_t at = static_cast<std::size_t>(significant);
+      std::size_t count = static_cast<std::size_t>(significant);
+      while (count > 4 && rest % 10000 == 0) rest /= 10000, count -= 4;
+      while (count > 1 && rest % 10 == 0) rest /= 10, --count;
+      Decimal d;
+      std::size_t at = count;
       for (; at >= 2; at -= 2, rest /= 100) {
         const std::size_t pair = 2 * static_cast<std::size_t>(rest % 100);
         d.digit[at - 2] = kDigitPairs[pair];
         d.digit[at - 1] = kDigitPairs[pair + 1];
       }
       if (at == 1) d.digit[0] = static_cast<char>('0' + rest % 10);
-      d.size = significant;
+      d.size = static_cast<int>(count);
       d.exponent = digits;
-      dropTrailingZeros(d);
       return d;
     }
   }
@@ -192,9 +195,15 @@ char digitAt(const Decimal& d, int at) {
 // The whole part's digits, with a comma between every three when asked; the end of what was
 // written.
 char* writeWholePart(char* at, const Decimal& d, bool commas) {
+  // Digits left before the next comma: the first group may be short.
+  int group = d.exponent % 3 == 0 ? 3 : d.exponent % 3;
   for (int i = 0; i < d.exponent; ++i) {
-    if (commas && i > 0 && (d.exponent - i) % 3 == 0) *at++ = ',';
+    if (group == 0) {
+      if (commas) *at++ = ',';
+      group = 3;
+    }
     *at++ = digitAt(d, i);
+    --group;
   }
   return at;
 }
