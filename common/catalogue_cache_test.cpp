@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "tests/support/bench_company.h"
 #include "tests/support/scripted_run.h"
+#include "tests/support/session_files.h"
 
 namespace costos {
 namespace {
@@ -153,12 +154,7 @@ struct SmallCompany {
     // Equipment, básicos and superbásicos hold twelve items, their files ten: items 11 and 12
     // lie past the ends.
     s.setCapacities({1, 10, 1, 10, 1, 12, 1, 12, 1, 10, 1, 12});
-    s.setIngredientFile("C:INS001.CST");
-    s.setCompanyConfigFile("C:TEM001.CST");
-    s.setBasicFile("C:BAS001.CST");
-    s.setRecipeFile("C:CON001.CST");
-    s.setParFile("C:PRE001.CST");
-    s.setSuperBasicFile("C:SPB001.CST");
+    testing::setSessionFiles(s);
     s.setIngredientVatPct(15);
     s.setToolUsePct(5);
     s.setIndirectPct(10);

@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/output.h"
 #include "platform/printer.h"
+#include "tests/support/session_files.h"
 
 namespace costos {
 namespace {
@@ -28,12 +29,7 @@ SessionParams sampleSession() {
   s.setDay("07");
   s.setMonthName("Mar");
   s.setYear("24");
-  s.setIngredientFile("C:INS001.CST");
-  s.setCompanyConfigFile("C:TEM001.CST");
-  s.setBasicFile("C:BAS001.CST");
-  s.setRecipeFile("C:CON001.CST");
-  s.setParFile("C:PRE001.CST");
-  s.setSuperBasicFile("C:SPB001.CST");
+  testing::setSessionFiles(s);
   s.setToolUsePct(5);
   s.setIndirectPct(8.5f);
   s.setIngredientVatPct(15);

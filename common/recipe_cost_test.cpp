@@ -10,6 +10,7 @@
 #include "common/screen_checks_test.h"
 #include "datafiles/session_params.h"
 #include "platform/files.h"
+#include "tests/support/session_files.h"
 
 namespace costos {
 namespace {
@@ -46,12 +47,7 @@ struct Company : testing::ProgramFixture {
     s.setCompanyNameLength(4);
     s.raw.setText(7, 35, "CASA");
     s.setCapacities({1, 5, 1, 5, 1, 5, 1, 5, 1, 10, 1, 5});
-    s.setIngredientFile("C:INS001.CST");
-    s.setCompanyConfigFile("C:TEM001.CST");
-    s.setBasicFile("C:BAS001.CST");
-    s.setRecipeFile("C:CON001.CST");
-    s.setParFile("C:PRE001.CST");
-    s.setSuperBasicFile("C:SPB001.CST");
+    testing::setSessionFiles(s);
     s.setIngredientVatPct(kVat);
     s.setToolUsePct(kToolUse);
     s.setIndirectPct(kIndirect);

@@ -15,6 +15,7 @@
 #include "datafiles/recipe_record.h"
 #include "datafiles/session_params.h"
 #include "tests/support/scripted_run.h"
+#include "tests/support/session_files.h"
 
 namespace costos {
 namespace {
@@ -58,12 +59,7 @@ void buildCompany(ScriptedMachine& m) {
   session.setDay("15");
   session.setMonthName("Mar");
   session.setYear("24");
-  session.setIngredientFile("C:INS001.CST");
-  session.setCompanyConfigFile("C:TEM001.CST");
-  session.setBasicFile("C:BAS001.CST");
-  session.setRecipeFile("C:CON001.CST");
-  session.setParFile("C:PRE001.CST");
-  session.setSuperBasicFile("C:SPB001.CST");
+  testing::setSessionFiles(session);
   m.writeFile("C:\\POS\\ARCCST.CST", session.bytes());
 
   using I = IngredientRecord;

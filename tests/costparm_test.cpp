@@ -13,6 +13,7 @@
 #include "datafiles/session_params.h"
 #include "platform/output.h"
 #include "tests/support/scripted_run.h"
+#include "tests/support/session_files.h"
 
 namespace costos {
 namespace {
@@ -39,12 +40,7 @@ SessionParams companySession() {
   session.setDay("01");
   session.setMonthName("Feb");
   session.setYear("99");
-  session.setIngredientFile("C:INS001.CST");
-  session.setCompanyConfigFile("C:TEM001.CST");
-  session.setBasicFile("C:BAS001.CST");
-  session.setRecipeFile("C:CON001.CST");
-  session.setParFile("C:PRE001.CST");
-  session.setSuperBasicFile("C:SPB001.CST");
+  testing::setSessionFiles(session);
   applyCostParameters(session, CostParameters{5, 10, 15, "SI", "SI", "SI", 16});
   return session;
 }

@@ -14,6 +14,7 @@
 #include "datafiles/session_params.h"
 #include "datafiles/stock_item_record.h"
 #include "tests/support/scripted_run.h"
+#include "tests/support/session_files.h"
 
 namespace costos {
 namespace {
@@ -21,7 +22,6 @@ namespace {
 using testing::ScriptedMachine;
 
 SessionParams exportSession(std::string_view drive) {
-  const std::string d(drive);
   SessionParams s;
   s.setCompanyRecord(1);
   s.setCompanyNameLength(7);
@@ -30,12 +30,7 @@ SessionParams exportSession(std::string_view drive) {
   s.setDay("07");
   s.setMonthName("Mar");
   s.setYear("24");
-  s.setIngredientFile(d + ":INS001.CST");
-  s.setCompanyConfigFile(d + ":TEM001.CST");
-  s.setBasicFile(d + ":BAS001.CST");
-  s.setRecipeFile(d + ":CON001.CST");
-  s.setParFile(d + ":PRE001.CST");
-  s.setSuperBasicFile(d + ":SPB001.CST");
+  testing::setSessionFiles(s, drive[0]);
   s.setColorSet("0700150114010701");
   return s;
 }

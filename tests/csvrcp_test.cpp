@@ -20,6 +20,7 @@
 #include "platform/cp437.h"
 #include "platform/screen.h"
 #include "tests/support/scripted_run.h"
+#include "tests/support/session_files.h"
 
 namespace costos {
 namespace {
@@ -47,12 +48,7 @@ SessionParams exportSession(std::string_view calculateCost) {
   s.setDay("07");
   s.setMonthName("Mar");
   s.setYear("24");
-  s.setIngredientFile("C:INS001.CST");
-  s.setCompanyConfigFile("C:TEM001.CST");
-  s.setBasicFile("C:BAS001.CST");
-  s.setRecipeFile("C:CON001.CST");
-  s.setParFile("C:PRE001.CST");
-  s.setSuperBasicFile("C:SPB001.CST");
+  testing::setSessionFiles(s);
   s.setToolUsePct(0);
   s.setIndirectPct(0);
   s.setIngredientVatPct(10);

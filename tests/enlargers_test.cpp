@@ -33,6 +33,7 @@
 #include "platform/files.h"
 #include "platform/program.h"
 #include "tests/support/scripted_run.h"
+#include "tests/support/session_files.h"
 
 namespace costos {
 namespace {
@@ -123,12 +124,7 @@ void buildCompany(ScriptedMachine& m, std::string_view interfaceFlag = " ") {
   session.setDay("15");
   session.setMonthName("Mar");
   session.setYear("24");
-  session.setIngredientFile("C:INS001.CST");
-  session.setCompanyConfigFile("C:TEM001.CST");
-  session.setBasicFile("C:BAS001.CST");
-  session.setRecipeFile("C:CON001.CST");
-  session.setParFile("C:PRE001.CST");
-  session.setSuperBasicFile("C:SPB001.CST");
+  testing::setSessionFiles(session);
   m.writeFile(kSession, session.bytes());
 
   CompanyConfig config;

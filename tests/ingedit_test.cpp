@@ -17,6 +17,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "tests/support/scripted_run.h"
+#include "tests/support/session_files.h"
 
 namespace costos {
 namespace {
@@ -56,12 +57,7 @@ struct Editor {
     s.setDay("07");
     s.setMonthName("Mar");
     s.setYear("24");
-    s.setIngredientFile("C:INS001.CST");
-    s.setCompanyConfigFile("C:TEM001.CST");
-    s.setBasicFile("C:BAS001.CST");
-    s.setRecipeFile("C:CON001.CST");
-    s.setParFile("C:PRE001.CST");
-    s.setSuperBasicFile("C:SPB001.CST");
+    testing::setSessionFiles(s);
     saveSessionParams(p, s);
     setClock(m.machine, "03-09-2026", "10:00:00");
     for (int kind = 1; kind <= 3; ++kind) {

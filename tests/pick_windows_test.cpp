@@ -22,6 +22,7 @@
 #include "platform/files.h"
 #include "platform/sortkit.h"
 #include "tests/support/scripted_run.h"
+#include "tests/support/session_files.h"
 
 namespace costos {
 namespace {
@@ -68,12 +69,7 @@ struct Company {
     s.setDay("07");
     s.setMonthName("Mar");
     s.setYear("24");
-    s.setIngredientFile("C:INS001.CST");
-    s.setCompanyConfigFile("C:TEM001.CST");
-    s.setBasicFile("C:BAS001.CST");
-    s.setRecipeFile("C:CON001.CST");
-    s.setParFile("C:PRE001.CST");
-    s.setSuperBasicFile("C:SPB001.CST");
+    testing::setSessionFiles(s);
     saveSessionParams(p, s);
     ScreenKit kit;
     openDataFiles(p, frame, kit);

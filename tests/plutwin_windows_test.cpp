@@ -15,6 +15,7 @@
 #include "datafiles/session_params.h"
 #include "pos/plutwin.h"
 #include "tests/support/pos_company.h"
+#include "tests/support/session_files.h"
 #include "tests/support/suite_fixture.h"
 
 namespace costos {
@@ -62,13 +63,7 @@ struct TwinCompany : ScriptedMachine {
 
   void onDrive(char drive) {
     SessionParams s(readFile(testing::kPosSessionFile));
-    const std::string d(1, drive);
-    s.setIngredientFile(d + ":INS001.CST");
-    s.setCompanyConfigFile(d + ":TEM001.CST");
-    s.setBasicFile(d + ":BAS001.CST");
-    s.setRecipeFile(d + ":CON001.CST");
-    s.setParFile(d + ":PRE001.CST");
-    s.setSuperBasicFile(d + ":SPB001.CST");
+    testing::setSessionFiles(s, drive);
     writeFile(testing::kPosSessionFile, s.bytes());
     writeFile(dataDir + "TEM001.CST", readFile(testing::kPosConfigFile));
   }

@@ -30,6 +30,7 @@
 #include "reports/items/ingredient_lists.h"
 #include "tests/support/item_company.h"
 #include "tests/support/scripted_run.h"
+#include "tests/support/session_files.h"
 
 namespace costos {
 namespace {
@@ -111,12 +112,7 @@ void writeSession(ScriptedMachine& m, const std::array<int, 12>& capacities) {
   session.setDay("15");
   session.setMonthName("Mar");
   session.setYear("24");
-  session.setIngredientFile("C:INS001.CST");
-  session.setCompanyConfigFile("C:TEM001.CST");
-  session.setBasicFile("C:BAS001.CST");
-  session.setRecipeFile("C:CON001.CST");
-  session.setParFile("C:PRE001.CST");
-  session.setSuperBasicFile("C:SPB001.CST");
+  testing::setSessionFiles(session);
   m.writeFile("C:\\POS\\ARCCST.CST", session.bytes());
   m.writeFile("C:\\POS\\CON001.CST", "");
   m.writeFile("C:\\POS\\SPB001.CST", "");

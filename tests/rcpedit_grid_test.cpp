@@ -23,6 +23,7 @@
 #include "platform/files.h"
 #include "platform/output.h"
 #include "tests/support/scripted_run.h"
+#include "tests/support/session_files.h"
 
 namespace costos {
 namespace {
@@ -60,12 +61,7 @@ struct Editor {
     s.setDay("07");
     s.setMonthName("Mar");
     s.setYear("24");
-    s.setIngredientFile("C:INS001.CST");
-    s.setCompanyConfigFile("C:TEM001.CST");
-    s.setBasicFile("C:BAS001.CST");
-    s.setRecipeFile("C:CON001.CST");
-    s.setParFile("C:PRE001.CST");
-    s.setSuperBasicFile("C:SPB001.CST");
+    testing::setSessionFiles(s);
     s.setIngredientVatPct(15);
     s.setToolUsePct(5);
     s.setIndirectPct(10);

@@ -10,6 +10,7 @@
 #include "datafiles/recipe_record.h"
 #include "datafiles/session_params.h"
 #include "tests/support/scripted_run.h"
+#include "tests/support/session_files.h"
 
 namespace costos {
 namespace {
@@ -29,12 +30,7 @@ SessionParams editorSession() {
   s.setDay("07");
   s.setMonthName("Mar");
   s.setYear("24");
-  s.setIngredientFile("C:INS001.CST");
-  s.setCompanyConfigFile("C:TEM001.CST");
-  s.setBasicFile("C:BAS001.CST");
-  s.setRecipeFile("C:CON001.CST");
-  s.setParFile("C:PRE001.CST");
-  s.setSuperBasicFile("C:SPB001.CST");
+  testing::setSessionFiles(s);
   return s;
 }
 

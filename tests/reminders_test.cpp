@@ -13,6 +13,7 @@
 #include "datafiles/session_params.h"
 #include "platform/clock.h"
 #include "tests/support/scripted_run.h"
+#include "tests/support/session_files.h"
 #include "tests/support/suite_fixture.h"
 
 namespace costos {
@@ -351,12 +352,7 @@ void writeSession(const ScriptedMachine& m, bool withFiles) {
   session.setMonthName("Mar");
   session.setYear("24");
   if (withFiles) {
-    session.setIngredientFile("C:INS001.CST");
-    session.setCompanyConfigFile("C:TEM001.CST");
-    session.setBasicFile("C:BAS001.CST");
-    session.setRecipeFile("C:CON001.CST");
-    session.setParFile("C:PRE001.CST");
-    session.setSuperBasicFile("C:SPB001.CST");
+    testing::setSessionFiles(session);
   }
   m.writeFile("C:\\POS\\ARCCST.CST", session.bytes());
 }

@@ -5,6 +5,7 @@
 #include "datafiles/catalogue_slots.h"
 #include "datafiles/session_params.h"
 #include "platform/files.h"
+#include "tests/support/session_files.h"
 
 namespace costos::bench {
 
@@ -58,12 +59,7 @@ void writeSession(Program& p) {
   session.setDay("01");
   session.setMonthName("Feb");
   session.setYear("24");
-  session.setIngredientFile("C:INS001.CST");
-  session.setCompanyConfigFile("C:TEM001.CST");
-  session.setBasicFile("C:BAS001.CST");
-  session.setRecipeFile("C:CON001.CST");
-  session.setParFile("C:PRE001.CST");
-  session.setSuperBasicFile("C:SPB001.CST");
+  testing::setSessionFiles(session);
   session.setIngredientVatPct(15);
   session.setToolUsePct(5);
   session.setIndirectPct(8);

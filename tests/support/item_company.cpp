@@ -7,6 +7,7 @@
 #include "datafiles/company_config.h"
 #include "datafiles/menu_access_key.h"
 #include "datafiles/session_params.h"
+#include "tests/support/session_files.h"
 
 namespace costos::testing {
 
@@ -40,12 +41,7 @@ void buildItemCompany(ScriptedMachine& m, const Prices& prices, float odd) {
   session.setDay("15");
   session.setMonthName("Mar");
   session.setYear("24");
-  session.setIngredientFile("C:INS001.CST");
-  session.setCompanyConfigFile("C:TEM001.CST");
-  session.setBasicFile("C:BAS001.CST");
-  session.setRecipeFile("C:CON001.CST");
-  session.setParFile("C:PRE001.CST");
-  session.setSuperBasicFile("C:SPB001.CST");
+  testing::setSessionFiles(session);
   m.writeFile("C:\\POS\\ARCCST.CST", session.bytes());
 
   using I = IngredientRecord;

@@ -8,6 +8,7 @@
 #include "datafiles/catalogue_slots.h"
 #include "datafiles/ingredient_record.h"
 #include "datafiles/recipe_record.h"
+#include "tests/support/session_files.h"
 
 namespace costos::mass_change_fixture {
 
@@ -34,12 +35,7 @@ SessionParams companySession() {
   session.setDay("01");
   session.setMonthName("Feb");
   session.setYear("99");
-  session.setIngredientFile("C:INS001.CST");
-  session.setCompanyConfigFile("C:TEM001.CST");
-  session.setBasicFile("C:BAS001.CST");
-  session.setRecipeFile("C:CON001.CST");
-  session.setParFile("C:PRE001.CST");
-  session.setSuperBasicFile("C:SPB001.CST");
+  testing::setSessionFiles(session);
   return session;
 }
 

@@ -6,6 +6,7 @@
 #include "datafiles/recipe_record.h"
 #include "datafiles/record.h"
 #include "datafiles/session_params.h"
+#include "tests/support/session_files.h"
 
 namespace costos::testing {
 
@@ -81,12 +82,7 @@ void installPosCompany(const ScriptedMachine& m, const CapacityTable& capacities
   session.setDay("05");
   session.setMonthName("Mar");
   session.setYear("99");
-  session.setIngredientFile("C:INS001.CST");
-  session.setCompanyConfigFile("C:TEM001.CST");
-  session.setBasicFile("C:BAS001.CST");
-  session.setRecipeFile("C:CON001.CST");
-  session.setParFile("C:PRE001.CST");
-  session.setSuperBasicFile("C:SPB001.CST");
+  testing::setSessionFiles(session);
   session.setColorSet("1507150114001201000715040123456789ABCDEF");
   session.setPluVatPct(sessionPluVatPct);
   m.writeFile(kPosSessionFile, session.bytes());

@@ -21,6 +21,7 @@
 #include "datafiles/recipe_record.h"
 #include "datafiles/session_params.h"
 #include "tests/support/scripted_run.h"
+#include "tests/support/session_files.h"
 
 namespace costos::testing::report_fixture {
 
@@ -125,12 +126,7 @@ inline SessionParams sessionOf(const Company& c) {
   s.setDay("05");
   s.setMonthName("Ene");
   s.setYear("24");
-  s.setIngredientFile("C:INS001.CST");
-  s.setCompanyConfigFile("C:TEM001.CST");
-  s.setBasicFile("C:BAS001.CST");
-  s.setRecipeFile("C:CON001.CST");
-  s.setParFile("C:PRE001.CST");
-  s.setSuperBasicFile("C:SPB001.CST");
+  testing::setSessionFiles(s);
   s.setToolUsePct(c.toolUse);
   s.setIndirectPct(c.indirect);
   s.setIngredientVatPct(c.vat);

@@ -7,6 +7,7 @@
 #include "datafiles/data_file_names.h"
 #include "datafiles/session_params.h"
 #include "platform/files.h"
+#include "tests/support/session_files.h"
 
 namespace costos::testing {
 
@@ -28,12 +29,7 @@ SmallCatalogue::SmallCatalogue(ProgramTable table) : m(std::move(table)) {
   s.setDay("07");
   s.setMonthName("Mar");
   s.setYear("24");
-  s.setIngredientFile("C:INS001.CST");
-  s.setCompanyConfigFile("C:TEM001.CST");
-  s.setBasicFile("C:BAS001.CST");
-  s.setRecipeFile("C:CON001.CST");
-  s.setParFile("C:PRE001.CST");
-  s.setSuperBasicFile("C:SPB001.CST");
+  testing::setSessionFiles(s);
   s.setIngredientVatPct(15);
   s.setToolUsePct(0);
   s.setIndirectPct(0);
