@@ -21,13 +21,7 @@ constexpr long kMostDecodedRecords = 1L << 20;
 // Seven characters of an item number as one value, to compare a record's own number with the
 // number looked up at the cost of one comparison.
 std::uint64_t numberKey(std::string_view number) {
-  if (number.size() != 7) return 0;
-  // Bytes 0-3 and 3-6 as two words, byte 3 in both: the seven bytes in order, read as a whole.
-  std::uint32_t low = 0;
-  std::uint32_t high = 0;
-  std::memcpy(&low, number.data(), sizeof low);
-  std::memcpy(&high, number.data() + 3, sizeof high);
-  return std::uint64_t{low} | std::uint64_t{high} << 24;
+  return number.size() == 7 ? sevenCharactersAnd(number.data(), '\0') : 0;
 }
 
 struct DecodedIngredient {
@@ -156,13 +150,18 @@ ItemValue CachedCatalogueFiles::ingredientValue(std::string_view number) {
   if (record == 0 || record > table.records) return {};
   if (record > kMostDecodedRecords) return CatalogueReader::ingredientValue(number);
   DecodedIngredient& entry = table.at(record);
-  if (entry.epoch != table.epoch) {
-    const IngredientRecord read(getRecord(p_, kIngredientFileNumber, record));
-    entry = {numberKey(read.itemNumber()), ingredientPrice(read), table.epoch, read.isFree()};
-  }
+  if (entry.epoch != table.epoch) decodeIngredient(entry, record);
   // A valid number is seven digits: the key holds all of it.
   if (entry.free || entry.number != numberKey(number)) return {};
   return {0, entry.price};
+}
+
+// Apart from the look-up, which finds the entry read already for all but the first look-up of
+// each item: the look-up is then a few comparisons with nothing to keep safe around a call.
+void CachedCatalogueFiles::decodeIngredient(DecodedIngredient& entry, long record) {
+  const IngredientRecord read(getRecord(p_, kIngredientFileNumber, record));
+  entry = {numberKey(read.itemNumber()), ingredientPrice(read), memory_.ingredients.epoch,
+           read.isFree()};
 }
 
 ItemValue CachedCatalogueFiles::compositionValue(std::string_view number, bool superbasic,
@@ -180,31 +179,40 @@ ItemValue CachedCatalogueFiles::compositionValue(std::string_view number, bool s
   if (record == 0 || record > table.records) return {};
   if (record > kMostDecodedRecords) return plain();
   DecodedComposition& entry = table.at(record);
-  if (entry.epoch != table.epoch) {
-    BasicRecord read(getRecord(p_, fileNumber, record));
-    entry.epoch = table.epoch;
-    entry.number = numberKey(read.itemNumber());
-    entry.free = read.isFree();
-    entry.record = std::move(read);
-    entry.costEpoch = 0;
-  }
+  if (entry.epoch != table.epoch) decodeComposition(entry, fileNumber, table.epoch, record);
   if (entry.free || entry.number != numberKey(number)) return {};
-  // The sums look further items up, in the other tables only: this entry stays where it is.
   const std::uint32_t costEpoch = superbasic ? memory_.superbasicCostEpoch : memory_.basicCostEpoch;
-  if (entry.costEpoch != costEpoch) {
-    entry.cost = superbasic ? roll_up::sumSuperbasic(*this, entry.record, nullptr)
-                            : roll_up::sumBasic(*this, entry.record, nullptr);
-    entry.costEpoch = costEpoch;
-  }
-  if (canMark(mark)) {
-    // Only the mark is wanted: the sum gives the cost already kept.
-    if (superbasic) {
-      roll_up::sumSuperbasic(*this, entry.record, mark);
-    } else {
-      roll_up::sumBasic(*this, entry.record, mark);
-    }
-  }
+  if (entry.costEpoch != costEpoch) sumComposition(entry, superbasic, costEpoch);
+  if (canMark(mark)) markComposition(entry, superbasic, mark);
   return {0, entry.cost};
+}
+
+void CachedCatalogueFiles::decodeComposition(DecodedComposition& entry, int fileNumber,
+                                             std::uint32_t epoch, long record) {
+  BasicRecord read(getRecord(p_, fileNumber, record));
+  entry.epoch = epoch;
+  entry.number = numberKey(read.itemNumber());
+  entry.free = read.isFree();
+  entry.record = std::move(read);
+  entry.costEpoch = 0;
+}
+
+// The sums look further items up, in the other tables only: the entry stays where it is.
+void CachedCatalogueFiles::sumComposition(DecodedComposition& entry, bool superbasic,
+                                          std::uint32_t costEpoch) {
+  entry.cost = superbasic ? roll_up::sumSuperbasic(*this, entry.record, nullptr)
+                          : roll_up::sumBasic(*this, entry.record, nullptr);
+  entry.costEpoch = costEpoch;
+}
+
+// Only the mark is wanted: the sum gives the cost already kept.
+void CachedCatalogueFiles::markComposition(const DecodedComposition& entry, bool superbasic,
+                                           SearchMark* mark) {
+  if (superbasic) {
+    roll_up::sumSuperbasic(*this, entry.record, mark);
+  } else {
+    roll_up::sumBasic(*this, entry.record, mark);
+  }
 }
 
 ItemValue CachedCatalogueFiles::basicValue(std::string_view number, SearchMark* mark) {

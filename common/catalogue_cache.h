@@ -17,6 +17,7 @@
 // opened, closed or written: a company's capacities change only with its files). A reader is
 // made where a roll-up or a walk begins and lives no longer, so the capacities it checks
 // numbers against are the ones it found there.
+#include <cstdint>
 #include <string_view>
 
 #include "common/recipe_cost.h"
@@ -24,6 +25,8 @@
 namespace costos {
 
 struct CatalogueMemory;
+struct DecodedIngredient;
+struct DecodedComposition;
 
 class CachedCatalogueFiles final : public CatalogueReader {
  public:
@@ -46,6 +49,14 @@ class CachedCatalogueFiles final : public CatalogueReader {
   template <class Table>
   void checkTable(Table& table, int fileNumber, bool& usable);
   ItemValue compositionValue(std::string_view number, bool superbasic, SearchMark* mark);
+  // The first look-up of an item since its file changed, out of the look-ups' way.
+  [[gnu::noinline]] void decodeIngredient(DecodedIngredient& entry, long record);
+  [[gnu::noinline]] void decodeComposition(DecodedComposition& entry, int fileNumber,
+                                           std::uint32_t epoch, long record);
+  [[gnu::noinline]] void sumComposition(DecodedComposition& entry, bool superbasic,
+                                        std::uint32_t costEpoch);
+  [[gnu::noinline]] void markComposition(const DecodedComposition& entry, bool superbasic,
+                                         SearchMark* mark);
 
   Program& p_;
   const CapacityTable& capacities_;

@@ -90,10 +90,7 @@ inline long recordOfValidNumber(const ItemNumberLayout& layout, std::string_view
   // The seven characters and an eighth "0" as one word, tested for digits all at once:
   // a byte below "0" borrows into its high bit, one above "9" carries into it. The lowest
   // byte that is no digit gets neither from the bytes below it, so none is missed.
-  char eight[8] = {0, 0, 0, 0, 0, 0, 0, '0'};
-  std::memcpy(eight, number.data(), 7);
-  std::uint64_t word = 0;
-  std::memcpy(&word, eight, sizeof word);
+  const std::uint64_t word = sevenCharactersAnd(number.data(), '0');
   if ((((word + 0x4646464646464646u) | (word - 0x3030303030303030u)) & 0x8080808080808080u) != 0) {
     return 0;
   }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 #include "platform/files.h"
@@ -264,6 +266,36 @@ TEST(ItemNumber, AStoredNumberThatIsNotValidReadsNothing) {
   ASSERT_EQ(found.record.analysisPrice(), 3.0);
   found = getIngredientByNumber(f.p, f.caps, "1010004");
   EXPECT_EQ(found.record.analysisPrice(), 0.0);
+}
+
+// The look-ups test seven characters at once as one word: every byte value in every place must
+// give what a test of each character gives.
+TEST(ItemNumber, TheWordTestsOfSevenCharactersAgreeWithEachCharacter) {
+  const ItemNumberLayout layout = itemNumberLayout(standard());
+  for (std::size_t place = 0; place < 7; ++place) {
+    for (int byte = 0; byte < 256; ++byte) {
+      std::array<char, 7> seven = {'1', '0', '1', '0', '0', '0', '2'};
+      seven[place] = static_cast<char>(byte);
+      const std::string_view number(seven.data(), seven.size());
+      const bool digits =
+          std::all_of(seven.begin(), seven.end(), [](char c) { return c >= '0' && c <= '9'; });
+      const bool zeroByte = std::find(seven.begin(), seven.end(), '\0') != seven.end();
+      EXPECT_EQ(hasZeroByte(seven), zeroByte) << place << ' ' << byte;
+      const long record = recordOfValidNumber(layout, number, 1, 3);
+      // "1010002" with one digit changed: the kinds 1 to 3, the categories 01 to 03 of kind 1 and
+      // its items 0001 to 0500 are valid.
+      const std::array<std::string_view, 7> validDigits = {"123",   "0",          "123",      "0",
+                                                           "01234", "0123456789", "123456789"};
+      const bool valid =
+          digits && validDigits[place].find(static_cast<char>(byte)) != std::string_view::npos;
+      EXPECT_EQ(record != 0, valid) << place << ' ' << byte;
+      EXPECT_EQ(sevenCharactersAnd(seven.data(), 'x') & 0xFF, static_cast<unsigned char>(seven[0]));
+      EXPECT_EQ(sevenCharactersAnd(seven.data(), 'x') >> 8 * place & 0xFF,
+                static_cast<unsigned char>(byte));
+      EXPECT_EQ(sevenCharactersAnd(seven.data(), 'x') >> 56, static_cast<unsigned char>('x'));
+    }
+  }
+  EXPECT_EQ(recordOfValidNumber(layout, "1010002", 1, 3), 2);
 }
 
 TEST(ItemNumber, ARecordThatCarriesAnotherNumberIsMissing) {

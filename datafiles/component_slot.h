@@ -34,13 +34,22 @@ struct ComponentSlotView {
 
 ComponentSlot componentAt(const RecordBytes& record, int position);
 
+// Seven characters and an eighth as one word, the first character lowest: two overlapping loads
+// of four, so that no byte is stored on its own and read back as part of a wider load, which
+// would make the processor wait for the stores to reach memory.
+inline std::uint64_t sevenCharactersAnd(const char* seven, char eighth) {
+  std::uint32_t low = 0;
+  std::uint32_t high = 0;
+  std::memcpy(&low, seven, sizeof low);
+  std::memcpy(&high, seven + 3, sizeof high);  // the fourth character is in both, alike
+  return std::uint64_t{low} | std::uint64_t{high} << 24 |
+         std::uint64_t{static_cast<unsigned char>(eighth)} << 56;
+}
+
 // Whether any of the seven characters is a zero byte: the seven and an eighth blank as one word,
 // tested all at once (the lowest zero byte always sets its high bit; no other byte starts it).
 inline bool hasZeroByte(const std::array<char, 7>& digits) {
-  char eight[8] = {0, 0, 0, 0, 0, 0, 0, ' '};
-  std::memcpy(eight, digits.data(), digits.size());
-  std::uint64_t word = 0;
-  std::memcpy(&word, eight, sizeof word);
+  const std::uint64_t word = sevenCharactersAnd(digits.data(), ' ');
   return ((word - 0x0101010101010101u) & ~word & 0x8080808080808080u) != 0;
 }
 // Inline: the roll-up reads every line of every recipe through it.
