@@ -3,6 +3,7 @@
 // CatalogueReader; catalogue_cache.cpp for its own final reader, whose look-ups are then plain
 // calls the compiler may inline, not virtual ones: the walk every recipe of a re-cost takes.
 // There is one walk, so both give the same figures bit for bit.
+#include <array>
 #include <string_view>
 #include <type_traits>
 #include <variant>
@@ -61,16 +62,16 @@ double sumSuperbasic(Reader& reader, const BasicRecord& superbasic, SearchMark* 
   return cost;
 }
 
-inline ComponentSlotView sectionLine(const RecipeRecord& recipe, RecipeSection section, int line) {
+inline SlotRun sectionRun(const RecipeRecord& recipe, RecipeSection section) {
   switch (section) {
     case RecipeSection::rawMaterial:
-      return recipe.rawMaterialLineView(line);
+      return recipe.rawMaterialRun();
     case RecipeSection::labour:
-      return recipe.labourLineView(line);
+      return recipe.labourRun();
     case RecipeSection::equipment:
       break;
   }
-  return recipe.equipmentLineView(line);
+  return recipe.equipmentRun();
 }
 
 // A grid line's item by the first digit of its number, with the texts a printed line shows.
@@ -92,10 +93,12 @@ template <bool kPrinted, class Reader>
 SectionCost sectionLines(Reader& reader, const RecipeRecord& recipe, RecipeSection section,
                          SearchMark* mark) {
   SectionCost result;
-  for (int line = 1; line <= RecipeRecord::kLineSlots; ++line) {
-    const ComponentSlotView slot = sectionLine(recipe, section, line);
+  const SlotRun run = sectionRun(recipe, section);
+  std::array<char, 7> blanked{};
+  for (int line = 1; line <= run.slots; ++line) {
+    const SlotInPlace slot = run.slot(line, blanked);
     if (slot.empty()) break;
-    const std::string_view number = slot.number();
+    const std::string_view number = slot.number;
     // The item's texts only where a line keeps them.
     std::conditional_t<kPrinted, ItemCost, std::monostate> item;
     ItemValue value;

@@ -48,9 +48,48 @@ inline std::uint64_t sevenCharactersAnd(const char* seven, char eighth) {
 
 // Whether any of the seven characters is a zero byte: the seven and an eighth blank as one word,
 // tested all at once (the lowest zero byte always sets its high bit; no other byte starts it).
-inline bool hasZeroByte(const std::array<char, 7>& digits) {
-  const std::uint64_t word = sevenCharactersAnd(digits.data(), ' ');
+inline bool hasZeroByte(const char* seven) {
+  const std::uint64_t word = sevenCharactersAnd(seven, ' ');
   return ((word - 0x0101010101010101u) & ~word & 0x8080808080808080u) != 0;
+}
+inline bool hasZeroByte(const std::array<char, 7>& digits) {
+  return hasZeroByte(digits.data());
+}
+
+// A slot read where it lies: its number is the record's own seven bytes, or, when they hold a
+// zero byte, the copy with blanks for them that `blanked` keeps; the same text a
+// ComponentSlotView holds.
+struct SlotInPlace {
+  std::string_view number;
+  float quantity = 0;
+  bool empty() const { return number[0] == ' '; }
+};
+
+// Slots one after another in a record's bytes, all of them inside it: the walks that read every
+// line of every recipe read them where they lie, copying nothing.
+struct SlotRun {
+  const char* first = nullptr;  // the first slot's first byte
+  int slots = 0;
+
+  // Slot 1 to `slots`.
+  SlotInPlace slot(int slot, std::array<char, 7>& blanked) const {
+    const char* at = first + kComponentSlotLength * (slot - 1);
+    SlotInPlace read{std::string_view(at, 7)};
+    if (hasZeroByte(at)) {
+      for (std::size_t i = 0; i < blanked.size(); ++i) blanked[i] = at[i] == '\0' ? ' ' : at[i];
+      read.number = std::string_view(blanked.data(), blanked.size());
+    }
+    std::memcpy(&read.quantity, at + 7, sizeof read.quantity);
+    return read;
+  }
+};
+
+// The run of `slots` slots from `position`; none when the record is too short to hold them all.
+inline SlotRun slotRunAt(const RecordBytes& record, int position, int slots) {
+  const std::string& bytes = record.bytes();
+  const auto end = static_cast<std::size_t>(position - 1 + kComponentSlotLength * slots);
+  if (position < 1 || end > bytes.size()) return {};
+  return {bytes.data() + (position - 1), slots};
 }
 // Inline: the roll-up reads every line of every recipe through it.
 inline ComponentSlotView componentViewAt(const RecordBytes& record, int position) {

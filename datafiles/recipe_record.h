@@ -59,6 +59,10 @@ struct RecipeRecord : CatalogueRecord<673, 192> {
   ComponentSlotView equipmentLineView(int line) const {
     return componentViewAt(raw, slot(425, line));
   }
+  // The same grids' ten slots where they lie in the record (a recipe record holds all its bytes).
+  SlotRun rawMaterialRun() const { return slotRunAt(raw, 205, kLineSlots); }
+  SlotRun labourRun() const { return slotRunAt(raw, 315, kLineSlots); }
+  SlotRun equipmentRun() const { return slotRunAt(raw, 425, kLineSlots); }
   // Each grid up to its first empty line.
   std::vector<ComponentSlot> rawMaterialLines() const {
     return componentList(raw, 205, kLineSlots);
