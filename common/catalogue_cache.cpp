@@ -111,9 +111,12 @@ void CachedCatalogueFiles::checkTable(Table& table, int fileNumber, bool& usable
   ++memory_.resets;
 }
 
+bool CachedCatalogueFiles::upToDate() const {
+  return p_.machine.records.changes() == seenChanges_ && memory_.resets == seenResets_;
+}
+
 void CachedCatalogueFiles::bringUpToDate() {
-  if (p_.machine.records.changes() == seenChanges_ && memory_.resets == seenResets_) return;
-  checkFiles();
+  if (!upToDate()) checkFiles();
 }
 
 void CachedCatalogueFiles::checkFiles() {
@@ -140,7 +143,26 @@ void CachedCatalogueFiles::checkFiles() {
   seenResets_ = memory_.resets;
 }
 
+// The look-up of an item read already since the files were last checked makes no call on its
+// way, so nothing has to be kept safe around one: that is all but the first look-up of each item.
+// Anything else takes the whole way.
 ItemValue CachedCatalogueFiles::ingredientValue(std::string_view number) {
+  if (!upToDate() || !ingredientsUsable_) return ingredientValueWholeWay(number);
+  const long record =
+      recordOfValidNumber(layout_, number, item_kind::kRawMaterial, item_kind::kEquipment);
+  const DecodedFile<DecodedIngredient>& table = memory_.ingredients;
+  if (record == 0 || record > table.records) return {};
+  // No entry is made past the decoded records.
+  const auto index = static_cast<std::size_t>(record - 1);
+  if (index >= table.entries.size() || table.entries[index].epoch != table.epoch) {
+    return ingredientValueWholeWay(number);
+  }
+  const DecodedIngredient& entry = table.entries[index];
+  if (entry.free || entry.number != numberKey(number)) return {};
+  return {0, entry.price};
+}
+
+ItemValue CachedCatalogueFiles::ingredientValueWholeWay(std::string_view number) {
   bringUpToDate();
   if (!ingredientsUsable_) return CatalogueReader::ingredientValue(number);
   const long record =
@@ -156,16 +178,37 @@ ItemValue CachedCatalogueFiles::ingredientValue(std::string_view number) {
   return {0, entry.price};
 }
 
-// Apart from the look-up, which finds the entry read already for all but the first look-up of
-// each item: the look-up is then a few comparisons with nothing to keep safe around a call.
 void CachedCatalogueFiles::decodeIngredient(DecodedIngredient& entry, long record) {
   const IngredientRecord read(getRecord(p_, kIngredientFileNumber, record));
   entry = {numberKey(read.itemNumber()), ingredientPrice(read), memory_.ingredients.epoch,
            read.isFree()};
 }
 
+// As ingredientValue: a composition read and summed already, with no mark to set, costs a few
+// comparisons.
 ItemValue CachedCatalogueFiles::compositionValue(std::string_view number, bool superbasic,
                                                  SearchMark* mark) {
+  if (!upToDate() || !(superbasic ? superbasicsUsable_ : basicsUsable_) || canMark(mark)) {
+    return compositionValueWholeWay(number, superbasic, mark);
+  }
+  const int kind = superbasic ? item_kind::kSuperBasic : item_kind::kBasic;
+  const long record = recordOfValidNumber(layout_, number, kind, kind);
+  const DecodedFile<DecodedComposition>& table = superbasic ? memory_.superbasics : memory_.basics;
+  if (record == 0 || record > table.records) return {};
+  const auto index = static_cast<std::size_t>(record - 1);
+  const std::uint32_t costEpoch = superbasic ? memory_.superbasicCostEpoch : memory_.basicCostEpoch;
+  // A free or missing entry is never summed: it goes the whole way too.
+  if (index >= table.entries.size() || table.entries[index].epoch != table.epoch ||
+      table.entries[index].costEpoch != costEpoch) {
+    return compositionValueWholeWay(number, superbasic, mark);
+  }
+  const DecodedComposition& entry = table.entries[index];
+  if (entry.free || entry.number != numberKey(number)) return {};
+  return {0, entry.cost};
+}
+
+ItemValue CachedCatalogueFiles::compositionValueWholeWay(std::string_view number, bool superbasic,
+                                                         SearchMark* mark) {
   bringUpToDate();
   auto plain = [&] {
     return superbasic ? CatalogueReader::superbasicValue(number, mark)

@@ -44,11 +44,16 @@ class CachedCatalogueFiles final : public CatalogueReader {
  private:
   // Checks, when any file was opened, closed or written since the last look-up, that what is
   // kept belongs to the files open now and to the capacities; forgets what does not.
+  bool upToDate() const;
   void bringUpToDate();
   void checkFiles();
   template <class Table>
   void checkTable(Table& table, int fileNumber, bool& usable);
   ItemValue compositionValue(std::string_view number, bool superbasic, SearchMark* mark);
+  // The same look-ups with every check and the first reading of an item.
+  [[gnu::noinline]] ItemValue ingredientValueWholeWay(std::string_view number);
+  [[gnu::noinline]] ItemValue compositionValueWholeWay(std::string_view number, bool superbasic,
+                                                       SearchMark* mark);
   // The first look-up of an item since its file changed, out of the look-ups' way.
   [[gnu::noinline]] void decodeIngredient(DecodedIngredient& entry, long record);
   [[gnu::noinline]] void decodeComposition(DecodedComposition& entry, int fileNumber,
