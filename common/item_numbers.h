@@ -94,11 +94,15 @@ inline long recordOfValidNumber(const ItemNumberLayout& layout, std::string_view
   if ((((word + 0x4646464646464646u) | (word - 0x3030303030303030u)) & 0x8080808080808080u) != 0) {
     return 0;
   }
-  const auto digit = [&](std::size_t i) { return number[i] - '0'; };
-  const int kind = digit(0);
+  // The digits' values, one to a byte; times ten plus the next byte's puts the value of each two
+  // digits in the byte of the first (at most 99: nothing carries into the next byte).
+  const std::uint64_t digits = word - 0x3030303030303030u;
+  const std::uint64_t pairs = digits * 10 + (digits >> 8);
+  const auto byteOf = [](std::uint64_t w, int at) { return static_cast<int>(w >> 8 * at & 0xFF); };
+  const int kind = byteOf(digits, 0);
   if (kind < firstKind || kind > lastKind) return 0;
-  const int category = digit(1) * 10 + digit(2);
-  const int item = ((digit(3) * 10 + digit(4)) * 10 + digit(5)) * 10 + digit(6);
+  const int category = byteOf(pairs, 1);
+  const int item = byteOf(pairs, 3) * 100 + byteOf(pairs, 5);
   const ItemNumberLayout::Kind& k = layout.kinds[static_cast<std::size_t>(kind)];
   if (category < 1 || category > k.categories) return 0;
   if (item < 1 || item > k.items) return 0;

@@ -3,6 +3,7 @@
 // and price editors. Costs and prices are doubles; the constants are a hair under one half, so an
 // exact half goes toward zero and every program gets the same figures bit for bit.
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace costos {
@@ -17,8 +18,10 @@ constexpr double kTenThousandthsHalf = 0.4999999873689376;
 inline double roundScaled(double value, double scale, double half) {
   double scaled = value * scale;
   double shifted = value > 0 ? scaled + half : scaled - half;
-  double whole = std::trunc(shifted);
-  return whole == 0 ? 0.0 : whole;
+  // Cut toward zero. Below 2^52 through a 64-bit whole number, which gives +0 and never -0; from
+  // 2^52 on every double is whole already, and NaN and the infinities stay as they are.
+  if (std::fabs(shifted) < 0x1p52) return static_cast<double>(static_cast<std::int64_t>(shifted));
+  return shifted;
 }
 
 // The value in hundredths (ten-thousandths), rounded to a whole number: the caller divides by 100

@@ -5,6 +5,9 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <random>
+#include <vector>
 
 namespace costos {
 namespace {
@@ -65,6 +68,49 @@ TEST(Roundings, ZeroComesOutAsPositiveZero) {
   for (double value : {0.0, -0.0, -0.00004, 0.00004, -0.00000001}) {
     EXPECT_FALSE(std::signbit(roundTo4(value))) << value;
     EXPECT_FALSE(std::signbit(roundedTo4(value))) << value;
+  }
+}
+
+// The rounded value, cut toward zero with std::trunc as the definition has it, zero made +0.
+double truncatedRound(double value, double scale, double half) {
+  const double scaled = value * scale;
+  const double whole = std::trunc(value > 0 ? scaled + half : scaled - half);
+  return whole == 0 ? 0.0 : whole;
+}
+
+TEST(Roundings, TheCutIsTruncationAtEveryMagnitude) {
+  std::vector<double> values = {0x1p52 / 10000,
+                                0x1p52 / 100,
+                                0x1p53 / 100,
+                                0x1p63 / 100,
+                                1e300,
+                                -1e300,
+                                4.5e15,
+                                -4.5e15,
+                                0x1p52 - 1,
+                                -(0x1p52 - 1),
+                                std::numeric_limits<double>::quiet_NaN(),
+                                std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity(),
+                                std::numeric_limits<double>::denorm_min(),
+                                -0.0};
+  for (int step = -4; step <= 4; ++step) {
+    values.push_back(std::nextafter(0x1p52 / 100, step * 1e300));
+    values.push_back(std::nextafter(-0x1p52 / 10000, step * 1e300));
+  }
+  std::mt19937_64 random(28);
+  for (int i = 0; i < 200000; ++i) values.push_back(std::bit_cast<double>(random()));
+  for (int i = 0; i < 200000; ++i) {
+    values.push_back(std::ldexp(static_cast<double>(random() >> 11), -53 + i % 120) *
+                     (i % 2 ? -1 : 1));
+  }
+  for (double v : values) {
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(roundToCents(v)),
+              std::bit_cast<std::uint64_t>(truncatedRound(v, 100, kCentsHalf)))
+        << v;
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(roundTo4(v)),
+              std::bit_cast<std::uint64_t>(truncatedRound(v, 10000, kTenThousandthsHalf)))
+        << v;
   }
 }
 
