@@ -66,6 +66,8 @@ struct CatalogueMemory : RecordCache::Derived {
   // reader then checks its own files again.
   std::uint64_t resets = 0;
   CapacityTable capacities;
+  // The capacities as every look-up checks a number against them.
+  ItemNumberLayout layout = itemNumberLayout(capacities);
   std::uint32_t basicCostEpoch = 0;
   std::uint32_t superbasicCostEpoch = 0;
   DecodedFile<DecodedIngredient> ingredients;
@@ -127,10 +129,10 @@ void CachedCatalogueFiles::checkFiles() {
   checkTable(memory_.ingredients, kIngredientFileNumber, ingredientsUsable_);
   checkTable(memory_.basics, kBasicFileNumber, basicsUsable_);
   checkTable(memory_.superbasics, kSuperBasicFileNumber, superbasicsUsable_);
-  layout_ = itemNumberLayout(capacities_);
   const bool otherCapacities = !(memory_.capacities == capacities_);
   if (otherCapacities) {
     memory_.capacities = capacities_;
+    memory_.layout = itemNumberLayout(capacities_);
     ++memory_.resets;
   }
   // A básico's cost comes from the ingredient file too, a superbásico's from all three.
@@ -149,7 +151,7 @@ void CachedCatalogueFiles::checkFiles() {
 ItemValue CachedCatalogueFiles::ingredientValue(std::string_view number) {
   if (!upToDate() || !ingredientsUsable_) return ingredientValueWholeWay(number);
   const long record =
-      recordOfValidNumber(layout_, number, item_kind::kRawMaterial, item_kind::kEquipment);
+      recordOfValidNumber(memory_.layout, number, item_kind::kRawMaterial, item_kind::kEquipment);
   const DecodedFile<DecodedIngredient>& table = memory_.ingredients;
   if (record == 0 || record > table.records) return {};
   // No entry is made past the decoded records.
@@ -166,7 +168,7 @@ ItemValue CachedCatalogueFiles::ingredientValueWholeWay(std::string_view number)
   bringUpToDate();
   if (!ingredientsUsable_) return CatalogueReader::ingredientValue(number);
   const long record =
-      recordOfValidNumber(layout_, number, item_kind::kRawMaterial, item_kind::kEquipment);
+      recordOfValidNumber(memory_.layout, number, item_kind::kRawMaterial, item_kind::kEquipment);
   DecodedFile<DecodedIngredient>& table = memory_.ingredients;
   // A record past the end of the file reads as zero bytes: no item.
   if (record == 0 || record > table.records) return {};
@@ -192,7 +194,7 @@ ItemValue CachedCatalogueFiles::compositionValue(std::string_view number, bool s
     return compositionValueWholeWay(number, superbasic, mark);
   }
   const int kind = superbasic ? item_kind::kSuperBasic : item_kind::kBasic;
-  const long record = recordOfValidNumber(layout_, number, kind, kind);
+  const long record = recordOfValidNumber(memory_.layout, number, kind, kind);
   const DecodedFile<DecodedComposition>& table = superbasic ? memory_.superbasics : memory_.basics;
   if (record == 0 || record > table.records) return {};
   const auto index = static_cast<std::size_t>(record - 1);
@@ -217,7 +219,7 @@ ItemValue CachedCatalogueFiles::compositionValueWholeWay(std::string_view number
   if (!(superbasic ? superbasicsUsable_ : basicsUsable_)) return plain();
   const int kind = superbasic ? item_kind::kSuperBasic : item_kind::kBasic;
   const int fileNumber = superbasic ? kSuperBasicFileNumber : kBasicFileNumber;
-  const long record = recordOfValidNumber(layout_, number, kind, kind);
+  const long record = recordOfValidNumber(memory_.layout, number, kind, kind);
   DecodedFile<DecodedComposition>& table = superbasic ? memory_.superbasics : memory_.basics;
   if (record == 0 || record > table.records) return {};
   if (record > kMostDecodedRecords) return plain();

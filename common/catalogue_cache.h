@@ -65,9 +65,6 @@ class CachedCatalogueFiles final : public CatalogueReader {
 
   Program& p_;
   const CapacityTable& capacities_;
-  // The capacities as every look-up checks a number against them, worked out again whenever the
-  // files are checked.
-  ItemNumberLayout layout_;
   CatalogueMemory& memory_;
   std::uint64_t seenChanges_ = 0;
   std::uint64_t seenResets_ = 0;

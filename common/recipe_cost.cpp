@@ -105,7 +105,7 @@ double ingredientPrice(const IngredientRecord& record) {
 }
 
 bool supervisesMaterial(const RecipeRecord& recipe) {
-  return recipe.saleUnit()[0] == '*';
+  return recipe.saleUnitStarred();
 }
 
 ItemCost costIngredientLine(CatalogueReader& reader, std::string_view number) {

@@ -24,7 +24,7 @@ struct SlotValues {
   double price = 0;
 };
 
-inline SlotValues slotValues(const ComponentSlotView& slot, const ItemValue& item) {
+inline SlotValues slotValues(const SlotInPlace& slot, const ItemValue& item) {
   if (item.itemErrorFlag != 0) return {};
   return {static_cast<double>(slot.quantity), item.cost};
 }
@@ -38,11 +38,13 @@ inline double addSlot(double sum, const SlotValues& v) {
 template <class Reader>
 double sumBasic(Reader& reader, const BasicRecord& basic, SearchMark* mark) {
   double cost = 0;
-  for (int s = 1; s <= BasicRecord::kComponentSlots; ++s) {
-    const ComponentSlotView slot = basic.componentView(s);
+  const SlotRun run = basic.componentRun();
+  std::array<char, 7> blanked{};
+  for (int s = 1; s <= run.slots; ++s) {
+    const SlotInPlace slot = run.slot(s, blanked);
     if (slot.empty()) break;
-    cost = addSlot(cost, slotValues(slot, reader.ingredientValue(slot.number())));
-    compareWithSearched(mark, slot.number());
+    cost = addSlot(cost, slotValues(slot, reader.ingredientValue(slot.number)));
+    compareWithSearched(mark, slot.number);
   }
   return cost;
 }
@@ -50,10 +52,12 @@ double sumBasic(Reader& reader, const BasicRecord& basic, SearchMark* mark) {
 template <class Reader>
 double sumSuperbasic(Reader& reader, const BasicRecord& superbasic, SearchMark* mark) {
   double cost = 0;
-  for (int s = 1; s <= BasicRecord::kComponentSlots; ++s) {
-    const ComponentSlotView slot = superbasic.componentView(s);
+  const SlotRun run = superbasic.componentRun();
+  std::array<char, 7> blanked{};
+  for (int s = 1; s <= run.slots; ++s) {
+    const SlotInPlace slot = run.slot(s, blanked);
     if (slot.empty()) break;
-    const std::string_view number = slot.number();
+    const std::string_view number = slot.number;
     ItemValue item =
         number[0] == '4' ? reader.basicValue(number, mark) : reader.ingredientValue(number);
     cost = addSlot(cost, slotValues(slot, item));

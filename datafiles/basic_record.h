@@ -40,6 +40,8 @@ struct BasicRecord : CatalogueRecord<270, 38> {
   void setComponent(int slot, const ComponentSlot& c) {
     setComponentAt(raw, slotPosition(slot), c);
   }
+  // The same twenty slots where they lie in the record (a record holds all its bytes).
+  SlotRun componentRun() const { return slotRunAt(raw, 51, kComponentSlots); }
   // The composition: the slots up to the first empty one.
   std::vector<ComponentSlot> components() const { return componentList(raw, 51, kComponentSlots); }
 

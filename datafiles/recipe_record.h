@@ -39,6 +39,7 @@ struct RecipeRecord : CatalogueRecord<673, 192> {
   // A first character "*" applies the supervision percentage to the raw-material total.
   std::string saleUnit() const { return raw.text(201, 4); }
   void setSaleUnit(std::string_view v) { raw.setText(201, 4, v); }
+  bool saleUnitStarred() const { return raw.byte(201) == '*'; }
 
   // Line 1 to 10 of each grid: raw material (kinds 1, 4, 5), labour (2), equipment (3).
   ComponentSlot rawMaterialLine(int line) const { return componentAt(raw, slot(205, line)); }
