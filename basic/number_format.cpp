@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -85,6 +86,19 @@ std::optional<std::uint64_t> scaledExactly(const BinaryParts& value, int k) {
     return static_cast<std::uint64_t>(product << shift);
   }
   const int down = -shift;
+  if (down < 64) {
+    // The everyday case, in 64-bit halves: the whole part, the rest below it, and the half.
+    const auto high = static_cast<std::uint64_t>(product >> 64);
+    const auto low = static_cast<std::uint64_t>(product);
+    if ((high >> down) != 0) return std::nullopt;
+    const std::uint64_t whole = (high << (64 - down)) | (low >> down);
+    const std::uint64_t rest = low & ((std::uint64_t{1} << down) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (down - 1);
+    const bool up = rest > half || (rest == half && (whole & 1) != 0);
+    // All ones and a carry: 2^64 needs more than 64 bits.
+    if (up && whole == std::numeric_limits<std::uint64_t>::max()) return std::nullopt;
+    return whole + (up ? 1 : 0);
+  }
   if (down >= 127) return 0;
   const unsigned __int128 whole = product >> down;
   const unsigned __int128 rest = product - (whole << down);
@@ -95,11 +109,16 @@ std::optional<std::uint64_t> scaledExactly(const BinaryParts& value, int k) {
   return static_cast<std::uint64_t>(rounded);
 }
 
-// The value's nearest decimal of `significant` digits without the text of std::to_chars, for
-// the values of every day (a report formats a few on every line): the digits are the whole
-// number nearest magnitude × 10^k for the k that gives that many, found from the binary
-// exponent and corrected by the digits' count. None outside that range.
-std::optional<Decimal> toDecimalExactly(double magnitude, int significant) {
+// A value as the whole number `scaled` × 10^-k.
+struct ScaledDigits {
+  std::uint64_t scaled = 0;
+  int k = 0;
+};
+
+// The whole number nearest magnitude × 10^k with `significant` digits, for the values of every
+// day (a report formats a few on every line): k is found from the binary exponent and corrected
+// by the digits' count. None outside that range.
+std::optional<ScaledDigits> scaledDigits(double magnitude, int significant) {
   if (!(magnitude >= 1e-5 && magnitude < 1e15) || significant < 1 || significant > 17) {
     return std::nullopt;
   }
@@ -107,7 +126,8 @@ std::optional<Decimal> toDecimalExactly(double magnitude, int significant) {
   // magnitude lies in [2^(b - 1), 2^b) for b = e + 53, so 10^(digits - 1) <= magnitude <
   // 10^digits for this many digits, give or take one.
   const int top = parts.exponent + 53;
-  int digits = static_cast<int>(std::floor((top - 1) * 0.30102999566398120)) + 1;
+  // floor((top - 1) × log10 2) as a multiply and a shift, exact far beyond these exponents.
+  int digits = (((top - 1) * 78913) >> 18) + 1;
   const std::uint64_t lowest = kPowersOfTen[static_cast<std::size_t>(significant - 1)];
   for (int tries = 0; tries < 3; ++tries) {
     const int k = significant - digits;
@@ -120,25 +140,32 @@ std::optional<Decimal> toDecimalExactly(double magnitude, int significant) {
       // Either one digit more, or rounding carried into it: one place fewer gives both.
       ++digits;
     } else {
-      // The trailing zeros go before the digits are written: an amount in cents has many.
-      std::uint64_t rest = *scaled;
-      std::size_t count = static_cast<std::size_t>(significant);
-      while (count > 4 && rest % 10000 == 0) rest /= 10000, count -= 4;
-      while (count > 1 && rest % 10 == 0) rest /= 10, --count;
-      Decimal d;
-      std::size_t at = count;
-      for (; at >= 2; at -= 2, rest /= 100) {
-        const std::size_t pair = 2 * static_cast<std::size_t>(rest % 100);
-        d.digit[at - 2] = kDigitPairs[pair];
-        d.digit[at - 1] = kDigitPairs[pair + 1];
-      }
-      if (at == 1) d.digit[0] = static_cast<char>('0' + rest % 10);
-      d.size = static_cast<int>(count);
-      d.exponent = digits;
-      return d;
+      return ScaledDigits{*scaled, k};
     }
   }
   return std::nullopt;
+}
+
+// The value's nearest decimal of `significant` digits without the text of std::to_chars.
+std::optional<Decimal> toDecimalExactly(double magnitude, int significant) {
+  const std::optional<ScaledDigits> found = scaledDigits(magnitude, significant);
+  if (!found) return std::nullopt;
+  // The trailing zeros go before the digits are written: an amount in cents has many.
+  std::uint64_t rest = found->scaled;
+  std::size_t count = static_cast<std::size_t>(significant);
+  while (count > 4 && rest % 10000 == 0) rest /= 10000, count -= 4;
+  while (count > 1 && rest % 10 == 0) rest /= 10, --count;
+  Decimal d;
+  std::size_t at = count;
+  for (; at >= 2; at -= 2, rest /= 100) {
+    const std::size_t pair = 2 * static_cast<std::size_t>(rest % 100);
+    d.digit[at - 2] = kDigitPairs[pair];
+    d.digit[at - 1] = kDigitPairs[pair + 1];
+  }
+  if (at == 1) d.digit[0] = static_cast<char>('0' + rest % 10);
+  d.size = static_cast<int>(count);
+  d.exponent = significant - found->k;
+  return d;
 }
 
 // The value's nearest decimal of `significant` digits.
@@ -230,33 +257,187 @@ bool startsField(std::string_view mask, std::size_t i) {
   return at(i) == '#' || (at(i) == '.' && at(i + 1) == '#');
 }
 
+// Eight characters of a mask looked at in one step, the first in the lowest byte: the high bit
+// of each byte that is not `c`.
+constexpr std::uint64_t kEveryByte = 0x0101010101010101;
+constexpr std::uint64_t kLowBits = 0x7F7F7F7F7F7F7F7F;
+constexpr std::uint64_t kHighBits = 0x8080808080808080;
+
+std::uint64_t bytesOtherThan(std::uint64_t word, char c) {
+  const std::uint64_t y = word ^ (kEveryByte * static_cast<unsigned char>(c));
+  return (((y & kLowBits) + kLowBits) | y) & kHighBits;
+}
+
+// The end of the run of "#" and "," starting at `j`; `commas` tells whether there was one.
+std::size_t wholeRunEnd(std::string_view mask, std::size_t j, bool& commas) {
+  if constexpr (std::endian::native == std::endian::little) {
+    while (mask.size() - j >= sizeof(std::uint64_t)) {
+      std::uint64_t word;
+      std::memcpy(&word, mask.data() + j, sizeof word);
+      const std::uint64_t other = bytesOtherThan(word, '#') & bytesOtherThan(word, ',');
+      // The bytes before the first other one.
+      const std::uint64_t run = other == 0 ? ~std::uint64_t{0} : (other & (0 - other)) - 1;
+      commas = commas || (~bytesOtherThan(word, ',') & kHighBits & run) != 0;
+      if (other != 0) return j + static_cast<std::size_t>(std::countr_zero(other) / 8);
+      j += sizeof word;
+    }
+  }
+  for (; j < mask.size() && (mask[j] == '#' || mask[j] == ','); ++j) {
+    commas = commas || mask[j] == ',';
+  }
+  return j;
+}
+
 Field readField(std::string_view mask, std::size_t start) {
   Field f;
+  const std::size_t size = mask.size();
   std::size_t j = start;
   if (mask[j] == '+') {
     f.plusBefore = true;
     ++j;
   }
-  while (j < mask.size()) {
-    char c = mask[j];
-    if (c == '#') {
-      ++(f.point ? f.decimals : f.wholePositions);
-    } else if (c == ',' && !f.point && f.wholePositions > 0) {
-      f.commas = true;
-      ++f.wholePositions;
-    } else if (c == '.' && !f.point) {
-      f.point = true;
-    } else {
-      break;
-    }
-    ++j;
+  // Before the point "#" and "," (a comma never first), after it "#" only.
+  const std::size_t whole = j;
+  if (j < size && mask[j] == '#') j = wholeRunEnd(mask, j + 1, f.commas);
+  f.wholePositions = static_cast<int>(j - whole);
+  if (j < size && mask[j] == '.') {
+    f.point = true;
+    const std::size_t first = ++j;
+    while (j < size && mask[j] == '#') ++j;
+    f.decimals = static_cast<int>(j - first);
   }
-  if (!f.plusBefore && j < mask.size() && (mask[j] == '+' || mask[j] == '-')) {
+  if (!f.plusBefore && j < size && (mask[j] == '+' || mask[j] == '-')) {
     (mask[j] == '+' ? f.plusAfter : f.minusAfter) = true;
     ++j;
   }
   f.length = j - start;
   return f;
+}
+
+// The value in units of the field's last decimal place: its `significant` digits rounded to
+// `decimals` places half away from zero, as roundDecimal rounds their text. None outside the
+// values of every day.
+std::optional<std::uint64_t> roundedUnits(double magnitude, int significant, int decimals) {
+  if (decimals >= static_cast<int>(kPowersOfTen.size())) return std::nullopt;
+  if (magnitude == 0) return 0;
+  const std::optional<ScaledDigits> found = scaledDigits(magnitude, significant);
+  if (!found) return std::nullopt;
+  if (found->k > decimals) {
+    const int dropped = found->k - decimals;
+    // At most 17 digits: 19 places or more down there is not even a half left.
+    if (dropped >= static_cast<int>(kPowersOfTen.size())) return 0;
+    const std::uint64_t unit = kPowersOfTen[static_cast<std::size_t>(dropped)];
+    return (found->scaled + unit / 2) / unit;
+  }
+  const std::uint64_t zeros = kPowersOfTen[static_cast<std::size_t>(decimals - found->k)];
+  if (found->scaled > std::numeric_limits<std::uint64_t>::max() / zeros) return std::nullopt;
+  return found->scaled * zeros;
+}
+
+// Writes the two digits of n < 100 before `at`.
+char* writePairBefore(char* at, std::uint64_t n) {
+  const std::size_t pair = 2 * static_cast<std::size_t>(n);
+  at[-2] = kDigitPairs[pair];
+  at[-1] = kDigitPairs[pair + 1];
+  return at - 2;
+}
+
+// "000" to "999", a group between commas written at once.
+constexpr auto kDigitTriples = [] {
+  std::array<char, 3000> triples{};
+  for (std::size_t n = 0; n < 1000; ++n) {
+    triples[3 * n] = static_cast<char>('0' + n / 100);
+    triples[3 * n + 1] = static_cast<char>('0' + n / 10 % 10);
+    triples[3 * n + 2] = static_cast<char>('0' + n % 10);
+  }
+  return triples;
+}();
+
+// Writes the digits of `whole` (none for zero) before `at`, with a comma between every three
+// when asked.
+char* writeWholeBefore(char* at, std::uint64_t whole, bool commas) {
+  for (; whole >= 1000; whole /= 1000) {
+    at -= 3;
+    std::memcpy(at, &kDigitTriples[3 * static_cast<std::size_t>(whole % 1000)], 3);
+    if (commas) *--at = ',';
+  }
+  // The first group: one to three digits, the last of its triple.
+  const char* first = &kDigitTriples[3 * static_cast<std::size_t>(whole)];
+  if (whole >= 100) {
+    at -= 3;
+    std::memcpy(at, first, 3);
+  } else if (whole >= 10) {
+    at -= 2;
+    std::memcpy(at, first + 1, 2);
+  } else if (whole > 0) {
+    *--at = first[2];
+  }
+  return at;
+}
+
+// Writes `decimals` digits of `fraction`, zeros first, before `at`.
+char* writeFractionBefore(char* at, std::uint64_t fraction, int decimals) {
+  for (; decimals > 2; decimals -= 2, fraction /= 100) at = writePairBefore(at, fraction % 100);
+  // The last one or two, of a fraction below 100.
+  if (decimals == 2) return writePairBefore(at, fraction);
+  if (decimals == 1) *--at = static_cast<char>('0' + fraction);
+  return at;
+}
+
+// Room after a field for blanks written eight at a time.
+constexpr std::size_t kBlanksPastField = 8;
+
+// The field of an everyday value that fits, written from the right straight into the
+// f.length characters at `field` without a digit string: the same text formatField writes.
+// The kBlanksPastField characters after it are left blank. False for any other value.
+bool formatFitting(char* field, const Field& f, BasicNumber number) {
+  const double value = number.value;
+  const bool negative = value < 0;
+  const std::optional<std::uint64_t> units =
+      roundedUnits(std::fabs(value), number.significantDigits, f.decimals);
+  if (!units) return false;
+  const std::uint64_t scale = kPowersOfTen[static_cast<std::size_t>(f.decimals)];
+  const std::uint64_t whole = *units / scale;
+  char sign = 0;
+  if (f.plusBefore) {
+    sign = negative ? '-' : '+';
+  } else if (negative && !f.plusAfter && !f.minusAfter) {
+    sign = '-';  // takes a digit position
+  }
+  // Positions left for the whole part's digits and commas.
+  const int room = f.wholePositions + (f.plusBefore ? 1 : 0) - (sign != 0 ? 1 : 0);
+  bool zeroWhole = false;
+  if (whole == 0) {
+    // A digit position left over before the point shows the zero; with no decimals at all the
+    // zero is the number.
+    zeroWhole = (f.wholePositions > 0 && room > 0) || f.decimals == 0;
+    if (room < (zeroWhole ? 1 : 0)) return false;
+  } else {
+    // With commas, d digits take d + (d - 1) / 3 positions.
+    const int digits = f.commas ? room - room / 4 : room;
+    if (digits < 1) return false;
+    // Wider fields than 18 digits are left to the digit string.
+    if (digits >= static_cast<int>(kPowersOfTen.size()) ||
+        whole >= kPowersOfTen[static_cast<std::size_t>(digits)]) {
+      return false;
+    }
+  }
+  // A field that fits is as long as its mask; what the digits leave before them is blank.
+  constexpr std::uint64_t kBlanks = kEveryByte * ' ';
+  for (std::size_t blank = 0; blank < f.length; blank += sizeof kBlanks) {
+    std::memcpy(field + blank, &kBlanks, sizeof kBlanks);
+  }
+  char* at = field + f.length;
+  if (f.plusAfter) *--at = negative ? '-' : '+';
+  if (f.minusAfter) *--at = negative ? '-' : ' ';
+  if (f.point) {
+    at = writeFractionBefore(at, *units % scale, f.decimals);
+    *--at = '.';
+  }
+  if (zeroWhole) *--at = '0';
+  at = writeWholeBefore(at, whole, f.commas);
+  if (sign != 0) *--at = sign;
+  return true;
 }
 
 // A field that fits is never longer than its mask: one this long or shorter is written on the
@@ -353,6 +534,43 @@ std::string usingText(std::string_view mask, std::initializer_list<BasicNumber> 
   return out;
 }
 
+// The text of a line's masks: a few everyday values in fields that fit, put together on the
+// stack in one pass over the mask, to be copied into the string once. Its length, or
+// kNotFitting when any value needs the digit string or the text is longer than the buffer.
+constexpr std::size_t kTextOnStack = 64;
+constexpr std::size_t kNotFitting = std::numeric_limits<std::size_t>::max();
+
+std::size_t usingTextFitting(std::string_view mask, std::initializer_list<BasicNumber> values,
+                             std::array<char, kTextOnStack + kBlanksPastField>& text) {
+  std::size_t length = 0;
+  auto next = values.begin();
+  bool anyField = false;
+  std::size_t i = 0;
+  for (;;) {
+    if (i == mask.size()) {
+      // A mask without a field is printed once whatever the values.
+      if (next == values.end() || !anyField) break;
+      i = 0;
+    }
+    // Most masks begin with their field.
+    if (mask[i] != '#' && !startsField(mask, i)) {
+      if (length == kTextOnStack) return kNotFitting;
+      text[length++] = mask[i++];
+      continue;
+    }
+    anyField = true;
+    if (next == values.end()) break;
+    const Field f = readField(mask, i);
+    if (f.length > kTextOnStack - length || !formatFitting(text.data() + length, f, *next)) {
+      return kNotFitting;
+    }
+    length += f.length;
+    i += f.length;
+    ++next;
+  }
+  return length;
+}
+
 bool ignoredByVal(char c) {
   return c == ' ' || c == '\t' || c == '\n';
 }
@@ -360,10 +578,16 @@ bool ignoredByVal(char c) {
 }  // namespace
 
 std::string printUsing(std::string_view mask, std::initializer_list<BasicNumber> values) {
+  std::array<char, kTextOnStack + kBlanksPastField> text;
+  const std::size_t length = usingTextFitting(mask, values, text);
+  if (length != kNotFitting) return std::string(text.data(), length);
   return usingText(mask, values, false);
 }
 
 std::string printUsingCell(std::string_view mask, std::initializer_list<BasicNumber> values) {
+  std::array<char, kTextOnStack + kBlanksPastField> text;
+  const std::size_t length = usingTextFitting(mask, values, text);
+  if (length != kNotFitting) return std::string(text.data(), length);
   return usingText(mask, values, true);
 }
 
