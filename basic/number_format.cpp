@@ -257,60 +257,38 @@ bool startsField(std::string_view mask, std::size_t i) {
   return at(i) == '#' || (at(i) == '.' && at(i + 1) == '#');
 }
 
-// Eight characters of a mask looked at in one step, the first in the lowest byte: the high bit
-// of each byte that is not `c`.
-constexpr std::uint64_t kEveryByte = 0x0101010101010101;
-constexpr std::uint64_t kLowBits = 0x7F7F7F7F7F7F7F7F;
-constexpr std::uint64_t kHighBits = 0x8080808080808080;
-
-std::uint64_t bytesOtherThan(std::uint64_t word, char c) {
-  const std::uint64_t y = word ^ (kEveryByte * static_cast<unsigned char>(c));
-  return (((y & kLowBits) + kLowBits) | y) & kHighBits;
-}
-
-// The end of the run of "#" and "," starting at `j`; `commas` tells whether there was one.
-std::size_t wholeRunEnd(std::string_view mask, std::size_t j, bool& commas) {
-  if constexpr (std::endian::native == std::endian::little) {
-    while (mask.size() - j >= sizeof(std::uint64_t)) {
-      std::uint64_t word;
-      std::memcpy(&word, mask.data() + j, sizeof word);
-      const std::uint64_t other = bytesOtherThan(word, '#') & bytesOtherThan(word, ',');
-      // The bytes before the first other one.
-      const std::uint64_t run = other == 0 ? ~std::uint64_t{0} : (other & (0 - other)) - 1;
-      commas = commas || (~bytesOtherThan(word, ',') & kHighBits & run) != 0;
-      if (other != 0) return j + static_cast<std::size_t>(std::countr_zero(other) / 8);
-      j += sizeof word;
-    }
-  }
-  for (; j < mask.size() && (mask[j] == '#' || mask[j] == ','); ++j) {
-    commas = commas || mask[j] == ',';
-  }
-  return j;
-}
-
-Field readField(std::string_view mask, std::size_t start) {
+inline Field readField(std::string_view mask, std::size_t start) {
   Field f;
-  const std::size_t size = mask.size();
-  std::size_t j = start;
-  if (mask[j] == '+') {
+  const char* const first = mask.data() + start;
+  const char* const end = mask.data() + mask.size();
+  const char* at = first;
+  if (*at == '+') {
     f.plusBefore = true;
-    ++j;
+    ++at;
   }
   // Before the point "#" and "," (a comma never first), after it "#" only.
-  const std::size_t whole = j;
-  if (j < size && mask[j] == '#') j = wholeRunEnd(mask, j + 1, f.commas);
-  f.wholePositions = static_cast<int>(j - whole);
-  if (j < size && mask[j] == '.') {
+  const char* const whole = at;
+  if (at < end && *at == '#') {
+    bool commas = false;
+    for (++at; at < end; ++at) {
+      if (*at == '#') continue;
+      if (*at != ',') break;
+      commas = true;
+    }
+    f.commas = commas;
+  }
+  f.wholePositions = static_cast<int>(at - whole);
+  if (at < end && *at == '.') {
     f.point = true;
-    const std::size_t first = ++j;
-    while (j < size && mask[j] == '#') ++j;
-    f.decimals = static_cast<int>(j - first);
+    const char* const decimals = ++at;
+    while (at < end && *at == '#') ++at;
+    f.decimals = static_cast<int>(at - decimals);
   }
-  if (!f.plusBefore && j < size && (mask[j] == '+' || mask[j] == '-')) {
-    (mask[j] == '+' ? f.plusAfter : f.minusAfter) = true;
-    ++j;
+  if (!f.plusBefore && at < end && (*at == '+' || *at == '-')) {
+    (*at == '+' ? f.plusAfter : f.minusAfter) = true;
+    ++at;
   }
-  f.length = j - start;
+  f.length = static_cast<std::size_t>(at - first);
   return f;
 }
 
@@ -423,7 +401,7 @@ bool formatFitting(char* field, const Field& f, BasicNumber number) {
     }
   }
   // A field that fits is as long as its mask; what the digits leave before them is blank.
-  constexpr std::uint64_t kBlanks = kEveryByte * ' ';
+  constexpr std::uint64_t kBlanks = 0x2020202020202020;
   for (std::size_t blank = 0; blank < f.length; blank += sizeof kBlanks) {
     std::memcpy(field + blank, &kBlanks, sizeof kBlanks);
   }
@@ -552,8 +530,9 @@ std::size_t usingTextFitting(std::string_view mask, std::initializer_list<BasicN
       if (next == values.end() || !anyField) break;
       i = 0;
     }
-    // Most masks begin with their field.
-    if (mask[i] != '#' && !startsField(mask, i)) {
+    // A field begins with "#", "+" or ".", and most masks with their field.
+    const char c = mask[i];
+    if (c != '#' && ((c != '+' && c != '.') || !startsField(mask, i))) {
       if (length == kTextOnStack) return kNotFitting;
       text[length++] = mask[i++];
       continue;

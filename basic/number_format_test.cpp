@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace costos {
@@ -136,6 +137,48 @@ TEST(PrintUsing, SixteenDigitsFirstThenTheMasksDecimals) {
       {"##.##############", 9.9999999999999995, "10.00000000000000"},
   };
   for (const Case& c : cases) EXPECT_EQ(printUsing(c.mask, {c.value}), c.text) << c.mask;
+}
+
+// The digits of a field that fits are written from the rounded whole number: carries that add a
+// digit and a comma, groups with zeros inside, values that round to zero keeping their minus, and
+// ties at the type's last digit going to the even one before the mask's half goes up.
+TEST(PrintUsing, CarriesZerosAndTiesAtTheEdgesOfAField) {
+  struct Case {
+    const char* mask;
+    BasicNumber number;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"###,###,###.##", 999999.995, "  1,000,000.00"},  // 999999.9950000000 at 16 digits
+      {"###,###,###.##", 1000001.5, "  1,000,001.50"},
+      {"##,###,###,###.##", 12345678901.234, "12,345,678,901.23"},
+      {"##,###,###,###.##", 100000000000.0, "%100,000,000,000.00"},
+      {"##.##", 99.995, "%100.00"},
+      {"###.##%", 99.995f, "100.00%"},
+      {"##.##", -0.004, "-0.00"},
+      {".##", -0.004, "%-.00"},
+      {"+##.##", -0.004, " -0.00"},
+      {"##.##-", -0.004, " 0.00-"},
+      {"##.##", -0.0, " 0.00"},
+      {"#####", -0.4, "   -0"},
+      {"###", 0.4, "  0"},
+      {".##", 0.0, ".00"},
+      {"+.##", 0.5, "+.50"},
+      {"#.####################", 0.0, "0.00000000000000000000"},
+      {"##.##", 2.675, " 2.68"},   // 2.67499999999999982... is 2.675000000000000
+      {"##.##", 2.675f, " 2.68"},  // 2.67499995... is 2.675000
+      {"#######.##", 1048576.5f, "1048576.00"},
+      {"#######.##", 1048577.5f, "1048578.00"},
+      {"##.####", 0.00005, " 0.0001"},
+      {"##.####", 0.00004999, " 0.0000"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(printUsing(c.mask, {c.number}), c.text) << c.mask << " " << c.number.value;
+  }
+  // A field that does not fit among others that do, and text longer than a line's mask.
+  EXPECT_EQ(printUsing("## ##", {5, 123}), " 5 %123");
+  EXPECT_EQ(printUsing("## ##", {5, -12, 7}), " 5 %-12 7 ");
+  EXPECT_EQ(printUsing(std::string(70, '-') + "###.##", {1.5}), std::string(70, '-') + "  1.50");
 }
 
 TEST(PrintUsing, AValueThatIsNoNumberStillShowsInItsField) {
