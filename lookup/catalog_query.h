@@ -18,14 +18,11 @@
 #include "common/handover.h"
 #include "common/list_pages.h"
 #include "common/recipe_report.h"
+#include "platform/sortkit.h"
 
 namespace costos {
 
 struct Program;
-
-// The sort kit as the query calls it; a test hands in a kit of its own.
-using QuerySortRoutine = void (*)(Program& p, std::string_view parameters, int& returnCode,
-                                  long& count);
 
 struct QueryDefinition;
 
@@ -60,7 +57,7 @@ struct QueryDefinition {
   std::function<ViewItem(QueryRun&, const std::string& bytes)> viewItem;
   ViewFile viewFile = ViewFile::recipe;
   std::string_view viewProgram;
-  QuerySortRoutine sort = nullptr;
+  SortKitRoutine sort = nullptr;
 };
 
 void runCatalogQuery(Program& p, const QueryDefinition& definition);

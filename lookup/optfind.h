@@ -13,13 +13,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/sortkit.h"
+
 namespace costos {
 
 struct Program;
 struct ScreenKit;
-
-using MenuOptionSortRoutine = void (*)(Program& p, std::string_view parameters, int& returnCode,
-                                       long& count);
 
 // What the host hands over: the access-key records to scan of its open file #41, where the
 // search field stands, the ingredient file name that names the index, and how it shows help.
@@ -29,7 +28,7 @@ struct MenuOptionSearch {
   int column = 1;
   std::string ingredientFileName;
   void (*showHelp)(Program& p, ScreenKit& kit) = nullptr;
-  MenuOptionSortRoutine sort = nullptr;  // none: the sort kit
+  SortKitRoutine sort = nullptr;  // none: the sort kit
 };
 
 struct MenuOptionChoice {

@@ -285,7 +285,7 @@ bool buildPluIndex(WindowRun& r, const std::string& fragment) {
 }
 
 // A failed sort ends the window there, without the screen or the hand-over.
-void sortIndex(WindowRun& r, PickSortRoutine sort) {
+void sortIndex(WindowRun& r, SortKitRoutine sort) {
   Program& p = r.p;
   const NameIndexForm& form = r.w.form;
   messageColour(p, r.w);
@@ -403,7 +403,7 @@ const NameIndexForm& pickWindowIndexForm(PickWindowKind kind) {
   return windowOf(kind).form;
 }
 
-void runPickWindow(Program& p, PickWindowKind kind, PickSortRoutine sort) {
+void runPickWindow(Program& p, PickWindowKind kind, SortKitRoutine sort) {
   WindowRun r{p, windowOf(kind), kind, {}, {}, {}, {}, {}, {}, {}, 1, 1, 0, {}};
   if (kind == PickWindowKind::ingredient || kind == PickWindowKind::ingredientTall) {
     r.kit.editor = editFieldFiltered;

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "datafiles/name_index.h"
+#include "platform/sortkit.h"
 
 namespace costos {
 
@@ -19,14 +20,10 @@ enum class PickWindowKind { recipe, basic, superbasic, ingredient, ingredientTal
 // The form of the index a window builds.
 const NameIndexForm& pickWindowIndexForm(PickWindowKind kind);
 
-// The sort kit as the window calls it; a test hands in a kit of its own.
-using PickSortRoutine = void (*)(Program& p, std::string_view parameters, int& returnCode,
-                                 long& count);
-
 // The whole window. The position comes from the hand-over record; one that would put the field
 // off the screen is brought inside it. The PLU window reads the point-of-sale item text "ASC-B"
 // instead of a catalogue, and hands back a code and a name through its own record.
-void runPickWindow(Program& p, PickWindowKind kind, PickSortRoutine sort);
+void runPickWindow(Program& p, PickWindowKind kind, SortKitRoutine sort);
 
 void runPickRec(Program& p);
 void runPickBas(Program& p);

@@ -238,7 +238,7 @@ void startBasicView(ListScreenRun& run, const std::string& bytes) {
 
 }  // namespace
 
-void runBasicList(Program& p, BasicListKind kind, ListSortRoutine sort) {
+void runBasicList(Program& p, BasicListKind kind, SortKitRoutine sort) {
   BasicListRun b{basicListOf(kind), BasicQueryExchange{}};
   ListScreen screen;
   screen.headings = {{4, "Básico"}, {24, "Descripción"}, {50, "Unid"},

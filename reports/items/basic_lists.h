@@ -11,7 +11,7 @@ struct Program;
 
 enum class BasicListKind { byIngredient, formulas, summary, catalogue, analytic };
 
-void runBasicList(Program& p, BasicListKind kind, ListSortRoutine sort);
+void runBasicList(Program& p, BasicListKind kind, SortKitRoutine sort);
 
 void runSBasIng(Program& p);
 void runSBasFrm(Program& p);

@@ -151,7 +151,7 @@ void printIngredientListLine(ListPrintout& out, const IngredientListRun& l,
 
 }  // namespace
 
-void runIngredientList(Program& p, IngredientListKind kind, ListSortRoutine sort) {
+void runIngredientList(Program& p, IngredientListKind kind, SortKitRoutine sort) {
   IngredientListRun l{ingredientListOf(kind), IngredientQueryExchange{}};
   ListScreen screen;
   screen.headings = {{4, "Insumo"},  {15, "Descripción"}, {32, "P.análisis"}, {43, "Unid"},

@@ -10,7 +10,7 @@ struct Program;
 
 enum class IngredientListKind { byNumber, byName, priceRequest };
 
-void runIngredientList(Program& p, IngredientListKind kind, ListSortRoutine sort);
+void runIngredientList(Program& p, IngredientListKind kind, SortKitRoutine sort);
 
 void runSIngNum(Program& p);
 void runSIngNam(Program& p);

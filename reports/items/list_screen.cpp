@@ -58,7 +58,7 @@ void buildIndex(ListScreenRun& run) {
 }
 
 // A failed sort ends the program there, over the list, without a key.
-void sortIndex(ListScreenRun& run, ListSortRoutine sort) {
+void sortIndex(ListScreenRun& run, SortKitRoutine sort) {
   Program& p = run.p;
   closeFile(p, kIndexFileNumber);
   int returnCode = 0;
@@ -201,7 +201,7 @@ void nextListLine(ListPrintout& out, const std::function<void()>& printPageHeade
   nextReportLine(out.run.p, out.pages, printPageHeader);
 }
 
-void runListScreen(Program& p, const ListScreen& screen, ListSortRoutine sort) {
+void runListScreen(Program& p, const ListScreen& screen, SortKitRoutine sort) {
   ListScreenRun run(p, screen);
   p.onError = handleRuntimeError24(run.kit);
   openDataFiles(p, run.frame, run.kit);

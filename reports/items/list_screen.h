@@ -24,14 +24,11 @@
 #include "common/program_frame.h"
 #include "common/report_pages.h"
 #include "common/screen_kit.h"
+#include "platform/sortkit.h"
 
 namespace costos {
 
 struct Program;
-
-// The sort kit as the lists call it; a test hands in a kit of its own.
-using ListSortRoutine = void (*)(Program& p, std::string_view parameters, int& returnCode,
-                                 long& count);
 
 // The list's rows on the screen.
 inline constexpr PickListRows kListRows{8, 14};
@@ -81,7 +78,7 @@ struct ListScreenRun {
   ListPage page;
 };
 
-void runListScreen(Program& p, const ListScreen& screen, ListSortRoutine sort);
+void runListScreen(Program& p, const ListScreen& screen, SortKitRoutine sort);
 
 // The next index record.
 void appendListEntry(ListScreenRun& run, const std::string& bytes);
