@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 
@@ -35,30 +36,41 @@ bool readStraight(int fd, std::int64_t offset, char* out, std::size_t length) {
   return true;
 }
 
-// Where two runs of n bytes first differ (n when they do not), and where their last difference
-// ends (0 when they do not): eight bytes at a time, as a report writes back a few bytes of
-// every record of a file.
+// The comparisons below read eight bytes as one little-endian word.
+static_assert(std::endian::native == std::endian::little);
+constexpr std::size_t kWordBytes = sizeof(std::uint64_t);
+
+std::uint64_t wordAt(const char* bytes) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+// Where two runs of n bytes first differ (n when they do not). A report writes back a few bytes
+// near the end of every record of a file, so the equal part before them is passed over in steps
+// of 64 bytes (a comparison of a fixed size the compiler makes a few word compares, with no
+// call), then of a word; in the first word that differs, the lowest differing bit of the two
+// words read little-endian lies in the first differing byte.
 std::size_t firstDifference(const char* a, const char* b, std::size_t n) {
+  constexpr std::size_t kStride = 64;
   std::size_t i = 0;
-  for (; i + sizeof(std::uint64_t) <= n; i += sizeof(std::uint64_t)) {
-    std::uint64_t x = 0;
-    std::uint64_t y = 0;
-    std::memcpy(&x, a + i, sizeof x);
-    std::memcpy(&y, b + i, sizeof y);
-    if (x != y) break;
+  while (i + kStride <= n && std::memcmp(a + i, b + i, kStride) == 0) i += kStride;
+  for (; i + kWordBytes <= n; i += kWordBytes) {
+    const std::uint64_t differing = wordAt(a + i) ^ wordAt(b + i);
+    if (differing != 0) return i + static_cast<std::size_t>(std::countr_zero(differing)) / 8;
   }
   while (i < n && a[i] == b[i]) ++i;
   return i;
 }
 
+// Where the last difference of two runs of n bytes ends (0 when they do not differ): a word at a
+// time from the end, and in the word that differs the highest differing bit lies in the last
+// differing byte.
 std::size_t lastDifferenceEnd(const char* a, const char* b, std::size_t n) {
   std::size_t i = n;
-  for (; i >= sizeof(std::uint64_t); i -= sizeof(std::uint64_t)) {
-    std::uint64_t x = 0;
-    std::uint64_t y = 0;
-    std::memcpy(&x, a + i - sizeof x, sizeof x);
-    std::memcpy(&y, b + i - sizeof y, sizeof y);
-    if (x != y) break;
+  for (; i >= kWordBytes; i -= kWordBytes) {
+    const std::uint64_t differing = wordAt(a + i - kWordBytes) ^ wordAt(b + i - kWordBytes);
+    if (differing != 0) return i - static_cast<std::size_t>(std::countl_zero(differing)) / 8;
   }
   while (i > 0 && a[i - 1] == b[i - 1]) --i;
   return i;
@@ -128,8 +140,9 @@ std::pair<std::size_t, std::size_t> RecordCache::changedPart(const CachedFile* f
     if (index >= file->blocks_.size() || !file->blocks_[index]) return all;
     const char* held = file->blocks_[index].get() + within;
     const char* wanted = bytes.data() + done;
-    if (std::memcmp(held, wanted, take) != 0) {
-      first = std::min(first, done + firstDifference(held, wanted, take));
+    const std::size_t from = firstDifference(held, wanted, take);
+    if (from < take) {
+      first = std::min(first, done + from);
       last = done + lastDifferenceEnd(held, wanted, take);
     }
     done += take;

@@ -108,6 +108,69 @@ TEST(RecordCache, AWriteOfSomeChangedBytesLeavesTheFileAsTheWholeRecordWritten) 
   }
 }
 
+// The part of a record that differs from the file's, as the plain definition gives it: from the
+// first byte that differs to the end of the last one, none (0, 0) when nothing differs.
+std::pair<std::size_t, std::size_t> differingPart(std::string_view held, std::string_view wanted) {
+  std::size_t first = 0;
+  while (first < wanted.size() && held[first] == wanted[first]) ++first;
+  if (first == wanted.size()) return {0, 0};
+  std::size_t last = wanted.size();
+  while (held[last - 1] == wanted[last - 1]) --last;
+  return {first, last};
+}
+
+// The changed part of a record is exactly the bytes that differ, for records of every length
+// against the word and 64-byte steps of the comparison, each single byte changed, the first and
+// last together, runs across a step's end and a block's end; all of it when the cache does not
+// hold the bytes or the record reaches past the end of the file.
+TEST(RecordCache, TheChangedPartOfARecordIsExactlyTheBytesThatDiffer) {
+  struct Case {
+    int length;
+    long record;
+    std::vector<std::vector<int>> changes;  // each a set of positions from 0; {} none
+  };
+  std::vector<Case> cases;
+  for (int length : {1, 5, 8, 9, 63, 64, 65, 130, 673}) {
+    Case c{length, 5, {{}, {0, length - 1}}};
+    for (int at = 0; at < length; ++at) c.changes.push_back({at});
+    cases.push_back(c);
+  }
+  // Record 98 of 673 bytes runs across the first block's end at its byte 255.
+  cases.push_back({673, 98, {{254}, {255}, {254, 255}, {0, 672}, {60, 70}, {633, 640}}});
+  for (const Case& c : cases) {
+    Fixture f;
+    std::string file;
+    for (long r = 1; r <= 120; ++r) file += patternedRecord(r, c.length);
+    f.m.writeFile(kFile, file);
+    openRandom(f.p, 1, kFile, c.length);
+    const std::string held = getRecord(f.p, 1, c.record);
+    const CachedFile* cached = f.p.files.find(1)->cache.get();
+    const auto offset = static_cast<std::int64_t>((c.record - 1) * c.length);
+    for (const std::vector<int>& change : c.changes) {
+      std::string wanted = held;
+      for (int at : change) wanted[static_cast<std::size_t>(at)] ^= 0x20;
+      SCOPED_TRACE(std::to_string(c.length) + " bytes, record " + std::to_string(c.record) + ", " +
+                   std::to_string(change.size()) + " changed from " +
+                   (change.empty() ? "none" : std::to_string(change.front())));
+      EXPECT_EQ(f.cache().changedPart(cached, offset, wanted), differingPart(held, wanted));
+    }
+  }
+
+  Fixture f;
+  f.m.writeFile(kFile, patternedRecord(1, 673) + patternedRecord(2, 673) + "SHORT");
+  openRandom(f.p, 1, kFile, 673);
+  const CachedFile* cached = f.p.files.find(1)->cache.get();
+  const std::string record = patternedRecord(1, 673);
+  using Part = std::pair<std::size_t, std::size_t>;
+  const Part all{0, 673};
+  EXPECT_EQ(f.cache().changedPart(cached, 0, record), all) << "a block never read";
+  getRecord(f.p, 1, 1);
+  EXPECT_EQ(f.cache().changedPart(cached, 0, record), Part(0, 0));
+  EXPECT_EQ(f.cache().changedPart(cached, 2 * 673, record), all) << "a short last record";
+  EXPECT_EQ(f.cache().changedPart(cached, 5 * 673, record), all) << "past the end";
+  EXPECT_EQ(f.cache().changedPart(nullptr, 0, record), all) << "a handle with no entry";
+}
+
 // A started program's write is read at once through its caller's handle, whatever the record
 // lengths of the two handles, and moves the file's generation for every handle on it.
 TEST(RecordCache, AWriteThroughOneHandleIsReadThroughEveryOther) {
