@@ -121,77 +121,6 @@ int runPrinterCommand(const std::string& command, const fs::path& spool) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : dos_error::kOutOfPaper;
 }
 
-// Pending bytes beyond this many go to the spool at once.
-constexpr std::size_t kSpoolBufferBytes = 64 * 1024;
-
-// Puts the pending bytes on the spool: 0, or the printer error (what was written is no longer
-// pending, so a retry goes on where the failure stopped).
-int writePending(PrinterJob& job) {
-  std::size_t written = 0;
-  int error = 0;
-  while (written < job.pending.size()) {
-    ssize_t n = ::write(job.fd, job.pending.data() + written, job.pending.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      error = n < 0 ? printerErrorOfErrno(errno) : dos_error::kDeviceFault;
-      break;
-    }
-    written += static_cast<std::size_t>(n);
-  }
-  job.pending.erase(0, written);
-  return error;
-}
-
-// The text, then `ending` (the CR LF of a whole line), as one LPRINT: the wrap goes on from the
-// text into the ending as it would over the two joined.
-void printBytes(Program& p, std::string_view text, std::source_location where,
-                std::string_view ending = {}) {
-  Machine& m = p.machine;
-  PrinterJob& job = p.printer;
-  ++m.work;
-  if (text.empty() && ending.empty()) return;
-  // The head moves only when the bytes are taken: a skipped LPRINT printed nothing.
-  PrinterColumn head = job.head;
-  std::string bytes = wrapForPrinter(text, job.width, head);
-  if (!ending.empty()) bytes += wrapForPrinter(ending, job.width, head);
-  bool taken = false;
-  for (long attempt = 0;; ++attempt) {
-    int error = simulatedFault(m.printer);
-    if (error == 0 && job.fd < 0) error = openSpool(p);
-    if (error == 0 && !taken) {
-      job.pending += bytes;
-      taken = true;
-    }
-    if (error == 0 && job.pending.size() >= kSpoolBufferBytes) error = writePending(job);
-    if (error == 0) {
-      job.head = head;
-      return;
-    }
-    if (!reportError(p, error, where, attempt)) {
-      // Going on without the printer: what could not be written is dropped with this LPRINT.
-      if (taken) job.pending.clear();
-      return;
-    }
-  }
-}
-
-void forgetPrintout(PrinterJob& job) {
-  job.spoolPath.clear();
-  job.head = PrinterColumn{};
-  job.pending.clear();
-}
-
-}  // namespace
-
-PrinterJob::~PrinterJob() {
-  if (fd >= 0) {
-    writePending(*this);
-    ::close(fd);
-  }
-}
-
-namespace {
-
 // Whether any of eight bytes is a control character (below 32, or 127), tested as one word: a
 // byte below 32 without its high bit borrows into it after subtracting 32, a byte of 127 does
 // the same once turned to zero. The lowest such byte always shows; none shows where there is
@@ -207,12 +136,9 @@ bool hasControlByte(const char* bytes) {
   return (below32 | is127) != 0;
 }
 
-}  // namespace
-
-std::string wrapForPrinter(std::string_view text, int width, PrinterColumn& head) {
+// wrapForPrinter's bytes, put after what `out` holds.
+void appendForPrinter(std::string& out, std::string_view text, int width, PrinterColumn& head) {
   const bool endless = width < 1 || width >= kEndlessPrinterWidth;
-  std::string out;
-  out.reserve(text.size() + 8);
   std::size_t i = 0;
   while (i < text.size()) {
     // Printable text that cannot reach the width goes out as it is, in one piece: a whole line
@@ -256,6 +182,97 @@ std::string wrapForPrinter(std::string_view text, int width, PrinterColumn& head
     }
     out += ch;
   }
+}
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+// The ending of an LPRINT after its text. A CR LF outside an ESC ! n sequence, as every line
+// ends, takes the head back to the line's start, as the wrap does with it, without its steps;
+// inside one, the CR is the sequence's byte and the wrap says so.
+void appendEnding(std::string& out, std::string_view ending, int width, PrinterColumn& head) {
+  if (ending == kLineEnd && head.escape == PrinterColumn::Escape::None) {
+    out += kLineEnd;
+    head.column = 0;
+    return;
+  }
+  appendForPrinter(out, ending, width, head);
+}
+
+// Pending bytes beyond this many go to the spool at once.
+constexpr std::size_t kSpoolBufferBytes = 64 * 1024;
+
+// Puts the pending bytes on the spool: 0, or the printer error (what was written is no longer
+// pending, so a retry goes on where the failure stopped).
+int writePending(PrinterJob& job) {
+  std::size_t written = 0;
+  int error = 0;
+  while (written < job.pending.size()) {
+    ssize_t n = ::write(job.fd, job.pending.data() + written, job.pending.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      error = n < 0 ? printerErrorOfErrno(errno) : dos_error::kDeviceFault;
+      break;
+    }
+    written += static_cast<std::size_t>(n);
+  }
+  job.pending.erase(0, written);
+  return error;
+}
+
+// The text, then `ending` (the CR LF of a whole line), as one LPRINT: the wrap goes on from the
+// text into the ending as it would over the two joined. The wrapped bytes are put straight
+// after the pending ones: a line is copied once on its way to the spool.
+void printBytes(Program& p, std::string_view text, std::source_location where,
+                std::string_view ending = {}) {
+  Machine& m = p.machine;
+  PrinterJob& job = p.printer;
+  ++m.work;
+  if (text.empty() && ending.empty()) return;
+  // The head moves only when the bytes are taken: a skipped LPRINT printed nothing. The wrap
+  // is the one of the head and width the LPRINT began with, whatever a handler did meanwhile.
+  PrinterColumn head = job.head;
+  const int width = job.width;
+  bool taken = false;
+  for (long attempt = 0;; ++attempt) {
+    int error = simulatedFault(m.printer);
+    if (error == 0 && job.fd < 0) error = openSpool(p);
+    if (error == 0 && !taken) {
+      appendForPrinter(job.pending, text, width, head);
+      appendEnding(job.pending, ending, width, head);
+      taken = true;
+    }
+    if (error == 0 && job.pending.size() >= kSpoolBufferBytes) error = writePending(job);
+    if (error == 0) {
+      job.head = head;
+      return;
+    }
+    if (!reportError(p, error, where, attempt)) {
+      // Going on without the printer: what could not be written is dropped with this LPRINT.
+      if (taken) job.pending.clear();
+      return;
+    }
+  }
+}
+
+void forgetPrintout(PrinterJob& job) {
+  job.spoolPath.clear();
+  job.head = PrinterColumn{};
+  job.pending.clear();
+}
+
+}  // namespace
+
+PrinterJob::~PrinterJob() {
+  if (fd >= 0) {
+    writePending(*this);
+    ::close(fd);
+  }
+}
+
+std::string wrapForPrinter(std::string_view text, int width, PrinterColumn& head) {
+  std::string out;
+  out.reserve(text.size() + 8);
+  appendForPrinter(out, text, width, head);
   return out;
 }
 
@@ -264,7 +281,7 @@ void lprint(Program& p, std::string_view text, std::source_location where) {
 }
 
 void lprintLine(Program& p, std::string_view text, std::source_location where) {
-  printBytes(p, text, where, "\r\n");
+  printBytes(p, text, where, kLineEnd);
 }
 
 void setPrinterWidth(Program& p, int width) {

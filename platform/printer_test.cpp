@@ -177,6 +177,24 @@ TEST(Printer, TheProgramsWidthWrapsItsLines) {
                                "\r\nd\r\n");
 }
 
+// A line whose text ends inside ESC ! n: the CR of its line end is the sequence's last byte, so
+// the head stays where it was and the next line goes on counting from there.
+TEST(Printer, ALineEndingInsideAPrintModeKeepsItsColumn) {
+  PrinterFixture f;
+  Program& p = *f.program;
+  setPrinterWidth(p, 5);
+  lprintLine(p, "abc\x1b!");
+  lprintLine(p, "defgh");
+  lprintLine(p, "ijk\x1b");
+  lprintLine(p, "lmnop");
+  endPrintout(p);
+  EXPECT_EQ(f.onlySpool(),
+            "abc\x1b!\r\n"
+            "de\r\nfgh\r\n"
+            "ijk\x1b\r\n"
+            "lm\r\nnop\r\n");
+}
+
 TEST(Printer, EachPrintoutHasItsOwnFile) {
   PrinterFixture f;
   lprintLine(*f.program, "primero");
