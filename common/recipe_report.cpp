@@ -94,10 +94,39 @@ RecipeReportRun::RecipeReportRun(Program& program, const RecipeReportDefinition&
   }
 }
 
+namespace {
+
+constexpr std::size_t kItemNumberLength = 7;
+
+// The record's stored number, bytes 1-7 as they lie (a zero byte stays one: it is no digit
+// either way).
+std::string_view storedItemNumber(const RecipeRecord& record) {
+  return std::string_view(record.bytes()).substr(0, kItemNumberLength);
+}
+
+// Whether `stored` is `number`'s text. The walks ask it of every record, so a number within the
+// seven digits is written into a buffer of its own rather than a string.
+bool isItemNumberText(std::string_view stored, const ItemNumber& number) {
+  if (number.kind < 0 || number.kind > 9 || number.category < 0 || number.category > 99 ||
+      number.item < 0 || number.item > 9999) {
+    return stored == number.text();
+  }
+  char digits[kItemNumberLength];
+  digits[0] = static_cast<char>('0' + number.kind);
+  digits[1] = static_cast<char>('0' + number.category / 10);
+  digits[2] = static_cast<char>('0' + number.category % 10);
+  for (int i = 6, rest = number.item; i >= 3; --i, rest /= 10) {
+    digits[i] = static_cast<char>('0' + rest % 10);
+  }
+  return stored == std::string_view(digits, kItemNumberLength);
+}
+
+}  // namespace
+
 bool isOwnRecipeRecord(const RecipeRecord& record, const CapacityTable& capacities,
                        long recordNumber) {
   const auto own = itemNumberOfRecord(capacities, DataFile::Recipe, recordNumber);
-  return own && record.itemNumber() == own->text();
+  return own && isItemNumberText(storedItemNumber(record), *own);
 }
 
 double costPct(double unitCost, double salePrice) {
@@ -322,15 +351,17 @@ void walkRecordRange(RecipeReportRun& r, const std::function<bool(long)>& visit)
 
 bool visitRecipeRecord(RecipeReportRun& r, long recordNumber) {
   const RecipeReportSteps& steps = r.def.steps;
-  r.recipe = ReportRecipe{};
+  static_cast<ReportRecipeValues&>(r.recipe) = ReportRecipeValues{};
   r.recipe.recordNumber = recordNumber;
-  r.recipe.record = RecipeRecord(getRecord(r.p, kRecipeFileNumber, recordNumber));
+  r.recipe.record.raw.refill(
+      [&](std::string& bytes) { getRecordInto(r.p, kRecipeFileNumber, recordNumber, bytes); });
   if (pausePrint(r.p, r.kit) == PauseState::cancelled) return false;
   steps.showProgress(r, recordNumber);
   const RecipeRecord& record = r.recipe.record;
   if (record.isFree() || !isOwnRecipeRecord(record, r.frame.capacities, recordNumber)) return true;
   if (!steps.selectRecord(r)) return true;
-  r.recipe.printedNumber = displayItemNumber(record.itemNumber());
+  // Its own number: seven digits, with no zero byte to show as a blank.
+  r.recipe.printedNumber = displayItemNumber(storedItemNumber(record));
   steps.handleRecord(r);
   return true;
 }
@@ -356,7 +387,7 @@ bool passesGroupFilter(RecipeReportRun& r) {
 
 bool takeCategoryTitle(RecipeReportRun& r) {
   const RecipeRecord& record = r.recipe.record;
-  if (record.itemNumber().substr(3, 4) != "0001") return false;
+  if (storedItemNumber(record).substr(3, 4) != "0001") return false;
   r.pages.categoryTitle = leftText(record.description(), RecipeRecord::kDescriptionLineWidth);
   r.pages.headingPending = 1;
   return true;

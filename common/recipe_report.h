@@ -60,15 +60,20 @@ struct ReportPageState : ReportPages {
   int anyPrinted = 0;
 };
 
-// The recipe the walk holds.
-struct ReportRecipe {
+// What the walk works out for the recipe it holds, made afresh for every record.
+struct ReportRecipeValues {
   long recordNumber = 0;
-  RecipeRecord record{std::string()};
   std::string printedNumber;  // K-CC-IIII
   double salePrice = 0;       // rounded to cents
   double unitCost = 0;        // rounded to cents, as written back
   double costPct = 0;
   RecipeCost cost;  // the roll-up's parts; all 0 when the stored cost is taken
+};
+
+// The recipe the walk holds. Every record of the walk is read into the same record, which keeps
+// its room from one to the next.
+struct ReportRecipe : ReportRecipeValues {
+  RecipeRecord record{std::string()};
 };
 
 struct RecipeReportRun;

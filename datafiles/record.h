@@ -17,6 +17,15 @@ class RecordBytes {
   }
   const std::string& bytes() const { return bytes_; }
   std::size_t size() const { return bytes_.size(); }
+  // The bytes made afresh in place, keeping their room, for a walk that reads every record of a
+  // file into one: `read(bytes)` sets the string it is given to the bytes read, which then take
+  // the record's length as the constructor gives it (zero bytes after a short read).
+  template <class Read>
+  void refill(Read&& read) {
+    const std::size_t length = bytes_.size();
+    read(bytes_);
+    bytes_.resize(length, '\0');
+  }
 
   // Text field; NUL bytes (a record past the end of its file) read as blanks.
   std::string text(int position, int length) const;

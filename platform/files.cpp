@@ -191,31 +191,35 @@ void openAppend(Program& p, int number, std::string_view name, Here where) {
   openWith(p, number, name, OpenFile::Mode::Append, O_WRONLY | O_CREAT | O_APPEND, 0, where);
 }
 
-std::string getRecord(Program& p, int number, long record, Here where) {
+void getRecordInto(Program& p, int number, long record, std::string& bytes, Here where) {
   OpenFile* known = p.files.find(number);
   const std::size_t emptyLength = known ? static_cast<std::size_t>(known->recordLength) : 0;
-  // The zero record a handler's "go on" gives is made only then: a walk reads every record.
-  bool read = false;
-  std::string result = withHandler<std::string>(
-      p, where, std::string(), [&](Failure& failure) -> std::optional<std::string> {
+  const bool read =
+      withHandler<bool>(p, where, false, [&](Failure& failure) -> std::optional<bool> {
         OpenFile* f = openFileOf(p, number, failure, true);
         if (!f) return std::nullopt;
         if (record < 1) {
           failure.error = dos_error::kBadRecordNumber;
           return std::nullopt;
         }
-        std::string bytes(static_cast<std::size_t>(f->recordLength), '\0');
+        // Every byte is read or set to zero: nothing the string held before shows.
+        bytes.resize(static_cast<std::size_t>(f->recordLength));
         off_t offset = static_cast<off_t>(record - 1) * f->recordLength;
         // Past the end of the file the bytes are zero.
         if (!p.machine.records.read(f->cache.get(), f->fd, offset, bytes.data(), bytes.size())) {
           failure.error = dosErrorOfErrno(errno);
           return std::nullopt;
         }
-        read = true;
-        return bytes;
+        return true;
       });
-  if (!read) return std::string(emptyLength, '\0');
-  return result;
+  // A handler's "go on": the zero record of the length the file was open with.
+  if (!read) bytes.assign(emptyLength, '\0');
+}
+
+std::string getRecord(Program& p, int number, long record, Here where) {
+  std::string bytes;
+  getRecordInto(p, number, record, bytes, where);
+  return bytes;
 }
 
 void putRecord(Program& p, int number, long record, std::string_view data, Here where) {

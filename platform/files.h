@@ -52,6 +52,10 @@ void openRandom(Program& p, int number, std::string_view name, int recordLength,
                 Here = Here::current());
 // GET: the record's bytes; past the end of the file (or past a short last record) zero bytes.
 std::string getRecord(Program& p, int number, long record, Here = Here::current());
+// The same bytes, into `bytes` (whatever it held), keeping its room: a walk reads every record of
+// a file into one string. Errors go to the handler as getRecord's do; its "go on" gives the zero
+// record.
+void getRecordInto(Program& p, int number, long record, std::string& bytes, Here = Here::current());
 // PUT: writes the record (shorter data is padded with zero bytes), extending the file.
 void putRecord(Program& p, int number, long record, std::string_view bytes, Here = Here::current());
 // LOF / LEN: whole records in the file (a short last record counts as one).

@@ -64,6 +64,47 @@ TEST(RandomFiles, ATruncatedLastRecordIsPaddedWithZeros) {
   EXPECT_EQ(getRecord(f.p, 1, 2), std::string("FG\0\0\0", 5));
 }
 
+// A record read into a string that held anything before gives what getRecord gives, and the same
+// errors: wherever the record lies (first, last, a short last record, past the end), whatever
+// the file's record length, and when the handler goes on past a closed number or record 0.
+TEST(RandomFiles, ARecordReadIntoAStringIsTheRecordGetRecordGives) {
+  struct Case {
+    const char* what;
+    int fileNumber;
+    int length;
+    long record;
+  };
+  const Case cases[] = {
+      {"the first record", 1, 10, 1},
+      {"the last whole record", 1, 10, 6},
+      {"a short last record", 1, 10, 7},
+      {"past the end", 1, 10, 40},
+      {"a long record", 1, 673, 1},
+      {"a one-byte record", 1, 1, 65},
+      {"record 0", 1, 10, 0},
+      {"a closed number", 2, 10, 1},
+  };
+  constexpr const char* kRecordFile = "C:\\POS\\REC.CST";
+  const std::string file = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789!?";
+  for (const Case& c : cases) {
+    for (const std::string& before : {std::string(), std::string(3, 'x'), std::string(900, 'y')}) {
+      SCOPED_TRACE(std::string(c.what) + ", " + std::to_string(before.size()) + " bytes before");
+      Fixture plain;
+      plain.m.writeFile(kRecordFile, file);
+      openRandom(plain.p, 1, kRecordFile, c.length);
+      const std::string expected = getRecord(plain.p, c.fileNumber, c.record);
+
+      Fixture into;
+      into.m.writeFile(kRecordFile, file);
+      openRandom(into.p, 1, kRecordFile, c.length);
+      std::string bytes = before;
+      getRecordInto(into.p, c.fileNumber, c.record, bytes);
+      EXPECT_EQ(bytes, expected);
+      EXPECT_EQ(into.errors, plain.errors);
+    }
+  }
+}
+
 TEST(Files, DosErrorNumbers) {
   struct Case {
     const char* what;
