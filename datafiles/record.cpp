@@ -1,5 +1,6 @@
 #include "datafiles/record.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace costos {
@@ -30,9 +31,9 @@ std::string RecordBytes::text(int position, int length) const {
       static_cast<std::size_t>(position - 1) + static_cast<std::size_t>(length) <= bytes_.size()) {
     std::string out(bytes_, static_cast<std::size_t>(position - 1),
                     static_cast<std::size_t>(length));
-    for (char& c : out) {
-      if (c == '\0') c = ' ';
-    }
+    // A zero byte is rare (a record past the end of its file): looked for at once (a search the
+    // C library makes fast), and the bytes gone through one by one only when there is one.
+    if (out.find('\0') != std::string::npos) std::replace(out.begin(), out.end(), '\0', ' ');
     return out;
   }
   std::string out(length > 0 ? length : 0, ' ');
