@@ -31,19 +31,18 @@ void addAt(PrintedLine& line, int column, std::string_view text) {
   addText(line, text);
 }
 
-void nextReportLine(Program& p, ReportPages& pages, const std::function<void()>& printPageHeader) {
+bool opensReportPage(Program& p, ReportPages& pages) {
   if (!pages.pageBegun) {
     pages.pageBegun = true;
   } else if (pages.lineCount < pages.pageLines) {
     ++pages.lineCount;
-    return;
+    return false;
   } else {
     lprintLine(p, "\f");
   }
   ++pages.pageNumber;
   ++pages.pageCounter;
-  printPageHeader();
-  pages.lineCount = 1;
+  return true;
 }
 
 void printHeaderTop(Program& p, const TitleInfo& title, int pageNumber, int width, int pageColumn) {

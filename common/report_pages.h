@@ -68,10 +68,20 @@ struct ReportPages {
   bool pageBegun = false;
 };
 
+// The counting of nextReportLine: true when the line opens a new page (its form feed, on its own
+// line but on the first page, printed and the page numbers moved on), whose header is due.
+bool opensReportPage(Program& p, ReportPages& pages);
+
 // Before every counted line: a line more on the page while it holds fewer than pageLines, or a
 // new page (a form feed of its own line
-// but on the first one), its header, and the count at 1.
-void nextReportLine(Program& p, ReportPages& pages, const std::function<void()>& printPageHeader);
+// but on the first one), its header, and the count at 1. The header is any callable: a report
+// calls this for every line, with no function object made for it each time.
+template <class PrintPageHeader>
+void nextReportLine(Program& p, ReportPages& pages, const PrintPageHeader& printPageHeader) {
+  if (!opensReportPage(p, pages)) return;
+  printPageHeader();
+  pages.lineCount = 1;
+}
 
 // The width of the header's rule and of the company's centring (one printout takes 77).
 constexpr int kReportHeaderWidth = 76;
