@@ -88,7 +88,7 @@ int rangeItemKind(const RecipeReportRun& r) {
 }  // namespace
 
 RecipeReportRun::RecipeReportRun(Program& program, const RecipeReportDefinition& definition)
-    : p(program), def(definition) {
+    : p(program), def(definition), headerTitleBytes(dosText(definition.headerTitle)) {
   for (std::size_t i = 0; i < columnHeadingBytes.size(); ++i) {
     columnHeadingBytes[i] = dosText(definition.columnHeading[i]);
   }
@@ -441,7 +441,8 @@ void printCategoryHeading(RecipeReportRun& r) {
 void printRecipeLine(RecipeReportRun& r) {
   const RecipeRecord& record = r.recipe.record;
   nextReportLine(r);
-  PrintedLine line;
+  PrintedLine& line = r.recipeLine;
+  restartLine(line);
   addMode(line, PrintMode::condensed);
   addText(line, " ");
   addText(line, r.recipe.printedNumber);
@@ -490,7 +491,7 @@ void printHeaderLine6(RecipeReportRun& r) {
   addAt(line, 2, kSystemTitle);
   addAt(line, 22, "GPO:" + r.request.group);
   addAt(line, 31, printUsing("MU:##.##%", {r.request.marginValue}));
-  addAt(line, r.def.headerTitleColumn, dosText(r.def.headerTitle));
+  addAt(line, r.def.headerTitleColumn, r.headerTitleBytes);
   addMode(line, PrintMode::condensed);
   addText(line, " ");
   lprintLine(r.p, line.bytes);
@@ -500,7 +501,7 @@ void printHeaderLine6WithoutMargin(RecipeReportRun& r) {
   PrintedLine line;
   addAt(line, 2, kSystemTitle);
   addAt(line, 25, "GPO: " + r.request.group);
-  addAt(line, r.def.headerTitleColumn, dosText(r.def.headerTitle));
+  addAt(line, r.def.headerTitleColumn, r.headerTitleBytes);
   addMode(line, PrintMode::condensed);
   addText(line, " ");
   lprintLine(r.p, line.bytes);

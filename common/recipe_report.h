@@ -221,14 +221,18 @@ struct RecipeReportRun {
   RecipeReportRun(Program& program, const RecipeReportDefinition& definition);
   Program& p;
   const RecipeReportDefinition& def;
-  // The column heading in the printer's characters, converted once: every page prints it.
+  // The column heading and the title of line 6 in the printer's characters, converted once:
+  // every page prints them.
   std::array<std::string, 3> columnHeadingBytes;
+  std::string headerTitleBytes;
   CostingFrame frame;
   ScreenKit kit;
   NameLookUp lookUp;
   RecipeReportRequest request;
   ReportPageState pages;
   ReportRecipe recipe;
+  // The recipe line being built: one for the whole walk, which keeps its room.
+  PrintedLine recipeLine;
   std::any own;  // the report's own answers and values
 };
 

@@ -1,20 +1,37 @@
 #include "common/report_pages.h"
 
+#include <array>
+
 #include "basic/number_format.h"
 #include "platform/printer.h"
 
 namespace costos {
 
 namespace {
-constexpr char kDoubleRule = '\xCD';  // "═"
-}  // namespace
 
-std::string printModeCode(PrintMode mode) {
-  return std::string{'\x1b', '!', static_cast<char>(mode)};
+constexpr char kDoubleRule = '\xCD';  // "═"
+
+// ESC ! n.
+std::array<char, 3> printModeBytes(PrintMode mode) {
+  return {'\x1b', '!', static_cast<char>(mode)};
 }
 
+}  // namespace
+
+void restartLine(PrintedLine& line) {
+  line.bytes.clear();
+  line.column = 0;
+}
+
+std::string printModeCode(PrintMode mode) {
+  const std::array<char, 3> code = printModeBytes(mode);
+  return std::string(code.data(), code.size());
+}
+
+// Put straight into the line: a report adds a mode to every line it prints.
 void addMode(PrintedLine& line, PrintMode mode) {
-  line.bytes += printModeCode(mode);
+  const std::array<char, 3> code = printModeBytes(mode);
+  line.bytes.append(code.data(), code.size());
 }
 
 void addText(PrintedLine& line, std::string_view text) {

@@ -44,6 +44,8 @@ struct PrintedLine {
   std::string bytes;
   int column = 0;  // characters printed so far
 };
+// Empties a line for the next one built in it, keeping its room.
+void restartLine(PrintedLine& line);
 std::string printModeCode(PrintMode mode);
 void addMode(PrintedLine& line, PrintMode mode);
 void addText(PrintedLine& line, std::string_view text);
