@@ -21,40 +21,15 @@
 #include "datafiles/ingredient_record.h"
 #include "datafiles/recipe_record.h"
 #include "datafiles/session_params.h"
+#include "tests/support/recipe_report_paper.h"
 #include "tests/support/scripted_run.h"
-#include "tests/support/session_files.h"
 
 namespace costos::testing::recipe_reports {
 
 namespace fs = std::filesystem;
+using namespace recipe_report_paper;
 
-inline constexpr const char* kSessionFile = "C:\\POS\\ARCCST.CST";
-inline constexpr const char* kIngredientFile = "C:\\POS\\INS001.CST";
-inline constexpr const char* kBasicFile = "C:\\POS\\BAS001.CST";
-inline constexpr const char* kSuperBasicFile = "C:\\POS\\SPB001.CST";
-inline constexpr const char* kRecipeFile = "C:\\POS\\CON001.CST";
-
-// Raw material, labour and equipment 1 × 10, básicos 1 × 5, recipes 2 × 60, superbásicos 1 × 5.
-inline constexpr std::array<int, 12> kCapacities = {1, 10, 1, 10, 1, 10, 1, 5, 2, 60, 1, 5};
 inline constexpr long kRecipeSlots = 120;
-
-inline std::string crlf(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const std::string& line : lines) out += line + "\r\n";
-  return out;
-}
-
-// `text` placed at printed position `column` of `line`, blanks before it.
-inline void put(std::string& line, int column, const std::string& text, int codes = 0) {
-  const std::size_t printed = line.size() - static_cast<std::size_t>(codes);
-  const std::size_t want = static_cast<std::size_t>(column - 1);
-  if (printed < want) line.append(want - printed, ' ');
-  line += text;
-}
-
-inline std::string esc(int n) {
-  return std::string{'\x1b', '!', static_cast<char>(n)};
-}
 
 struct Ingredient {
   long record;
@@ -109,22 +84,7 @@ struct Company {
 };
 
 inline SessionParams sessionOf(const Company& c) {
-  SessionParams s;
-  s.setCompanyRecord(1);
-  s.setCompanyNameLength(static_cast<int>(c.name.size()));
-  s.raw.setText(7, 35, c.name);
-  s.setCapacities(kCapacities);
-  s.setDay("05");
-  s.setMonthName("Ene");
-  s.setYear("24");
-  testing::setSessionFiles(s);
-  s.setToolUsePct(c.toolUse);
-  s.setIndirectPct(c.indirect);
-  s.setIngredientVatPct(c.vat);
-  s.setPageBreak(c.pageBreak);
-  s.setOneLineDescription(c.oneLine);
-  s.setCalculateCost(c.calculate);
-  return s;
+  return sessionWith({c.name, c.toolUse, c.indirect, c.vat, c.pageBreak, c.oneLine, c.calculate});
 }
 
 inline std::string ingredientFile(const Company& c) {
@@ -210,12 +170,6 @@ inline std::vector<std::string> recipeFileRecords(const Company& c) {
   return records;
 }
 
-inline std::string joined(const std::vector<std::string>& records) {
-  std::string out;
-  for (const std::string& r : records) out += r;
-  return out;
-}
-
 // The recipe file with the unit costs the run must have written, record by record.
 inline std::string withCosts(std::vector<std::string> records,
                              const std::vector<std::pair<long, double>>& costs) {
@@ -235,24 +189,8 @@ struct ReportMachine : ScriptedMachine {
     writeFile(kSuperBasicFile, compositionFile(5, {{"4010002", 1}, {"1010003", 1}}));
     writeFile(kRecipeFile, joined(recipeFileRecords(c)));
   }
-  std::vector<fs::path> spoolFiles() const {
-    std::vector<fs::path> files;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(folder.path() / "LPT1", ec)) {
-      files.push_back(entry.path());
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-  }
-  std::string spool() const {
-    auto files = spoolFiles();
-    EXPECT_EQ(files.size(), 1u);
-    if (files.empty()) return {};
-    std::ifstream in(files[0], std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-  }
+  std::vector<fs::path> spoolFiles() const { return spoolFilesOf(*this); }
+  std::string spool() const { return onlySpoolOf(*this); }
 };
 
 // The main company. Category 1 ends on line 48 of page 1, so the heading of category 2 opens
@@ -375,19 +313,7 @@ struct Printout {
   int linesOnPage = 51;
 
   void header() {
-    if (page > 0) lines.push_back("\f");
-    ++page;
-    lines.push_back(esc(8) + " ");
-    lines.push_back(std::string(76, '\xCD') + esc(0) + " ");
-    std::string date = " FECHA: 05-Ene-2024";
-    put(date, 68, "HOJA: " + padLeft(std::to_string(page), 3));
-    lines.push_back(date);
-    std::string kind = esc(40);
-    put(kind, 17, "CONCEPTOS", 3);
-    lines.push_back(kind);
-    std::string firm = esc(0);
-    put(firm, static_cast<int>(76 - company.size()) / 2 + 1, company, 3);
-    lines.push_back(firm);
+    putPageTop(lines, ++page, company);
     std::string six = " SISTEMA DE COSTOS";
     if (line6.empty()) {
       put(six, 22, "GPO:" + group);

@@ -20,32 +20,14 @@
 #include "datafiles/ingredient_record.h"
 #include "datafiles/recipe_record.h"
 #include "datafiles/session_params.h"
+#include "tests/support/recipe_report_paper.h"
 #include "tests/support/scripted_run.h"
-#include "tests/support/session_files.h"
 
 namespace costos::testing::report_fixture {
 
-inline constexpr const char* kSessionFile = "C:\\POS\\ARCCST.CST";
-inline constexpr const char* kIngredientFile = "C:\\POS\\INS001.CST";
-inline constexpr const char* kBasicFile = "C:\\POS\\BAS001.CST";
-inline constexpr const char* kSuperBasicFile = "C:\\POS\\SPB001.CST";
-inline constexpr const char* kRecipeFile = "C:\\POS\\CON001.CST";
+using namespace recipe_report_paper;
+
 inline constexpr long kRecipeRecordLength = 673;
-
-// Raw material, labour and equipment 1 × 10, básicos and superbásicos 1 × 5, recipes 2 × 60.
-inline constexpr std::array<int, 12> kCapacities = {1, 10, 1, 10, 1, 10, 1, 5, 2, 60, 1, 5};
-
-inline std::string esc(int n) {
-  return std::string{'\x1b', '!', static_cast<char>(n)};
-}
-
-// `text` at printed position `column` of `line`; `codes` bytes of the line print nothing.
-inline void put(std::string& line, int column, const std::string& text, int codes = 0) {
-  const std::size_t printed = line.size() - static_cast<std::size_t>(codes);
-  const std::size_t want = static_cast<std::size_t>(column - 1);
-  if (printed < want) line.append(want - printed, ' ');
-  line += text;
-}
 
 struct Ingredient {
   const char* number;
@@ -118,22 +100,9 @@ struct Company {
 };
 
 inline SessionParams sessionOf(const Company& c) {
-  SessionParams s;
-  s.setCompanyRecord(1);
-  s.setCompanyNameLength(static_cast<int>(c.name.size()));
-  s.raw.setText(7, 35, c.name);
-  s.setCapacities(kCapacities);
-  s.setDay("05");
-  s.setMonthName("Ene");
-  s.setYear("24");
-  testing::setSessionFiles(s);
-  s.setToolUsePct(c.toolUse);
-  s.setIndirectPct(c.indirect);
-  s.setIngredientVatPct(c.vat);
-  s.setPageBreak("NO");
-  s.setOneLineDescription("NO");
-  s.setCalculateCost(c.calculate);
-  return s;
+  SessionFigures figures{c.name, c.toolUse, c.indirect, c.vat};
+  figures.calculate = c.calculate;
+  return sessionWith(figures);
 }
 
 inline int itemOf(std::string_view number) {
@@ -224,12 +193,6 @@ inline std::vector<std::string> recipeRecords(const Company& c) {
   return records;
 }
 
-inline std::string joined(const std::vector<std::string>& records) {
-  std::string out;
-  for (const std::string& r : records) out += r;
-  return out;
-}
-
 struct ReportMachine : ScriptedMachine {
   explicit ReportMachine(const Company& c) : ScriptedMachine(systemPrograms()), company(c) {
     writeFile(kSessionFile, sessionOf(c).bytes());
@@ -241,24 +204,8 @@ struct ReportMachine : ScriptedMachine {
       writes.push_back({offset, length});
     };
   }
-  std::vector<std::filesystem::path> spoolFiles() const {
-    std::vector<std::filesystem::path> files;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.path() / "LPT1", ec)) {
-      files.push_back(entry.path());
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-  }
-  std::string spool() const {
-    auto files = spoolFiles();
-    EXPECT_EQ(files.size(), 1u);
-    if (files.empty()) return {};
-    std::ifstream in(files[0], std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-  }
+  std::vector<std::filesystem::path> spoolFiles() const { return spoolFilesOf(*this); }
+  std::string spool() const { return onlySpoolOf(*this); }
   // The record writes into the recipe file, as offsets of whole records.
   std::vector<long> recipeWrites() const {
     std::vector<long> records;
@@ -304,19 +251,7 @@ struct Sheet {
   int linesOnPage = 51;
 
   void header() {
-    if (page > 0) lines.push_back("\f");
-    ++page;
-    lines.push_back(esc(8) + " ");
-    lines.push_back(std::string(76, '\xCD') + esc(0) + " ");
-    std::string date = " FECHA: 05-Ene-2024";
-    put(date, 68, "HOJA: " + padLeft(std::to_string(page), 3));
-    lines.push_back(date);
-    std::string kind = esc(40);
-    put(kind, 17, "CONCEPTOS", 3);
-    lines.push_back(kind);
-    std::string firm = esc(0);
-    put(firm, static_cast<int>(76 - company.size()) / 2 + 1, company, 3);
-    lines.push_back(firm);
+    putPageTop(lines, ++page, company);
     lines.push_back(line6);
     for (const std::string& h : heading) lines.push_back(dosText(h));
     linesOnPage = 1;
