@@ -220,8 +220,7 @@ void showExportProgress(Program& p, const CsvExport& e, long record) {
 bool holdsExportableItem(const CapacityTable& capacities, DataFile file, long record,
                          std::string_view storedNumber, std::uint8_t status) {
   if (status == kStatusFree) return false;
-  std::optional<ItemNumber> own = itemNumberOfRecord(capacities, file, record);
-  return own && own->text() == storedNumber;
+  return carriesOwnNumber(capacities, file, record, storedNumber);
 }
 
 void keepCategoryTitle(CategoryHeading& heading, std::string_view itemNumber,

@@ -100,8 +100,7 @@ bool browsable(const RecipeWalk& e, const RecipeRecord& recipe, long record) {
   if (recipe.isFree()) return false;
   const std::string number = recipe.itemNumber();
   if (midText(number, 4, 4) == kTitleItem) return false;
-  std::optional<ItemNumber> own = itemNumberOfRecord(e.frame.capacities, DataFile::Recipe, record);
-  return own && own->text() == number;
+  return carriesOwnNumber(e.frame.capacities, DataFile::Recipe, record, number);
 }
 
 enum class FieldOutcome { next, toNumber };

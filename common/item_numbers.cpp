@@ -49,19 +49,41 @@ FoundItem<Record> lookUp(Program& p, const CapacityTable& capacities, std::strin
 
 }  // namespace
 
+namespace {
+
+constexpr std::size_t kSevenDigits = 7;
+
+// Whether the parts take one, two and four digits.
+bool fitsSevenDigits(const ItemNumber& n) {
+  return n.kind >= 0 && n.kind <= 9 && n.category >= 0 && n.category <= 99 && n.item >= 0 &&
+         n.item <= 9999;
+}
+
+void writeSevenDigits(const ItemNumber& n, char* seven) {
+  seven[0] = static_cast<char>('0' + n.kind);
+  seven[1] = static_cast<char>('0' + n.category / 10);
+  seven[2] = static_cast<char>('0' + n.category % 10);
+  for (int i = 6, rest = n.item; i >= 3; --i, rest /= 10) {
+    seven[i] = static_cast<char>('0' + rest % 10);
+  }
+}
+
+}  // namespace
+
 std::string ItemNumber::text() const {
-  // The walks over a file ask every record's own number: seven digits written in place.
-  if (kind >= 0 && kind <= 9 && category >= 0 && category <= 99 && item >= 0 && item <= 9999) {
-    std::string text(7, '0');
-    text[0] = static_cast<char>('0' + kind);
-    text[1] = static_cast<char>('0' + category / 10);
-    text[2] = static_cast<char>('0' + category % 10);
-    for (int i = 6, rest = item; i >= 3; --i, rest /= 10) {
-      text[static_cast<std::size_t>(i)] = static_cast<char>('0' + rest % 10);
-    }
+  if (fitsSevenDigits(*this)) {
+    std::string text(kSevenDigits, '0');
+    writeSevenDigits(*this, text.data());
     return text;
   }
   return digits(kind, 1) + digits(category, 2) + digits(item, 4);
+}
+
+bool ItemNumber::isText(std::string_view text) const {
+  if (!fitsSevenDigits(*this)) return text == this->text();
+  char seven[kSevenDigits];
+  writeSevenDigits(*this, seven);
+  return text == std::string_view(seven, kSevenDigits);
 }
 
 std::optional<ItemNumber> parseItemNumber(std::string_view text) {
@@ -133,7 +155,7 @@ std::optional<ItemNumber> itemNumberOfRecord(const CapacityTable& capacities, Da
 bool carriesOwnNumber(const CapacityTable& capacities, DataFile file, long record,
                       std::string_view storedNumber) {
   const std::optional<ItemNumber> own = itemNumberOfRecord(capacities, file, record);
-  return own && storedNumber == own->text();
+  return own && own->isText(storedNumber);
 }
 
 int checkIngredientNumber(Program& p, const CapacityTable& capacities, std::string_view number) {

@@ -28,6 +28,9 @@ struct ItemNumber {
 
   // "KCCIIII" with leading zeros.
   std::string text() const;
+  // Whether `text` is that text. The walks over a file ask it of every record's own number, so
+  // a number of seven digits is written on the stack rather than into a string.
+  bool isText(std::string_view text) const;
   friend bool operator==(const ItemNumber&, const ItemNumber&) = default;
 };
 

@@ -104,29 +104,11 @@ std::string_view storedItemNumber(const RecipeRecord& record) {
   return std::string_view(record.bytes()).substr(0, kItemNumberLength);
 }
 
-// Whether `stored` is `number`'s text. The walks ask it of every record, so a number within the
-// seven digits is written into a buffer of its own rather than a string.
-bool isItemNumberText(std::string_view stored, const ItemNumber& number) {
-  if (number.kind < 0 || number.kind > 9 || number.category < 0 || number.category > 99 ||
-      number.item < 0 || number.item > 9999) {
-    return stored == number.text();
-  }
-  char digits[kItemNumberLength];
-  digits[0] = static_cast<char>('0' + number.kind);
-  digits[1] = static_cast<char>('0' + number.category / 10);
-  digits[2] = static_cast<char>('0' + number.category % 10);
-  for (int i = 6, rest = number.item; i >= 3; --i, rest /= 10) {
-    digits[i] = static_cast<char>('0' + rest % 10);
-  }
-  return stored == std::string_view(digits, kItemNumberLength);
-}
-
 }  // namespace
 
 bool isOwnRecipeRecord(const RecipeRecord& record, const CapacityTable& capacities,
                        long recordNumber) {
-  const auto own = itemNumberOfRecord(capacities, DataFile::Recipe, recordNumber);
-  return own && isItemNumberText(storedItemNumber(record), *own);
+  return carriesOwnNumber(capacities, DataFile::Recipe, recordNumber, storedItemNumber(record));
 }
 
 double costPct(double unitCost, double salePrice) {

@@ -30,11 +30,12 @@ class RecordBytes {
   // Text field; NUL bytes (a record past the end of its file) read as blanks.
   std::string text(int position, int length) const;
   void setText(int position, int length, std::string_view value);
-  std::int16_t int16(int position) const;
+  // Inline: the roll-up reads the numbers of every line of every recipe.
+  std::int16_t int16(int position) const { return load<std::int16_t>(position); }
   void setInt16(int position, std::int16_t value);
-  float single(int position) const;
+  float single(int position) const { return load<float>(position); }
   void setSingle(int position, float value);
-  double real(int position) const;
+  double real(int position) const { return load<double>(position); }
   void setReal(int position, double value);
   std::uint8_t byte(int position) const {
     return inside(position) ? static_cast<std::uint8_t>(bytes_[position - 1]) : 0;
@@ -46,6 +47,15 @@ class RecordBytes {
  private:
   bool inside(int position) const {
     return position >= 1 && static_cast<std::size_t>(position) <= bytes_.size();
+  }
+  // A number as it lies in memory (the stored numbers are little-endian, as this machine's); 0
+  // for one that reaches past the record.
+  template <class T>
+  T load(int position) const {
+    T value{};
+    if (position < 1 || position - 1 + sizeof(T) > bytes_.size()) return value;
+    std::memcpy(&value, bytes_.data() + position - 1, sizeof(T));
+    return value;
   }
   std::string bytes_;
 };

@@ -203,9 +203,8 @@ bool isTitleRecord(std::string_view itemNumber) {
 // carries another slot's number hold no ingredient.
 bool holdsItsIngredient(ListingRun& run, long record, const IngredientRecord& ingredient) {
   if (ingredient.isFree()) return false;
-  const std::optional<ItemNumber> own =
-      itemNumberOfRecord(run.frame.capacities, DataFile::Ingredient, record);
-  return own && own->text() == ingredient.itemNumber();
+  return carriesOwnNumber(run.frame.capacities, DataFile::Ingredient, record,
+                          ingredient.itemNumber());
 }
 
 // Title records always pass; an ingredient with a selection must carry its group's flag.

@@ -457,8 +457,7 @@ std::optional<double> listBuildUp(AnaCost& a, const RecipeRecord& recipe) {
 // The record numbers of the recipe file are those of their own items; anything else there (a
 // record past the end reads as zero bytes) is no recipe and is passed over as a free one.
 bool isOwnRecipe(AnaCost& a, const RecipeRecord& record, long recordNumber) {
-  const auto own = itemNumberOfRecord(a.kit.capacities, DataFile::Recipe, recordNumber);
-  return own && record.itemNumber() == own->text();
+  return carriesOwnNumber(a.kit.capacities, DataFile::Recipe, recordNumber, record.itemNumber());
 }
 
 void listRecipe(AnaCost& a, long recordNumber, RecipeRecord recipe) {
