@@ -73,6 +73,25 @@ void printPluPageHeader(Program& p, const TitleInfo& title, int pageNumber,
   for (std::string_view heading : header.heading) lprintLine(p, dosText(heading));
 }
 
+namespace {
+
+constexpr std::string_view kItemCatalogueKindWord = "CATALOGO DE PLUS";
+constexpr int kItemCatalogueKindColumn = 13;
+constexpr std::array<std::string_view, 3> kItemCatalogueHeading = {
+    "╒═════╤════════════════════════╤════════╤════════╤════════╤════════╤════════╤═══╤════╤═══╤"
+    "═══╤═══╤════╤═══╤═══╤═══╤═══╤═══╤═══╕",
+    "│ PLU │    NOMBRE COMPLETO     │N. CORTO│PRECIO 1│PRECIO 2│PRECIO 3│PRECIO 4│IVA│DEPT│CAT│"
+    "CLA│ESP│REF │MOD│RET│IGN│IND│TIP│RES│",
+    "└─────┴────────────────────────┴────────┴────────┴────────┴────────┴────────┴───┴────┴───┴"
+    "───┴───┴────┴───┴───┴───┴───┴───┴───┘"};
+
+}  // namespace
+
+void printItemCataloguePageHeader(Program& p, const TitleInfo& title, int pageNumber) {
+  printPluPageHeader(p, title, pageNumber,
+                     {kItemCatalogueKindWord, kItemCatalogueKindColumn, {}, kItemCatalogueHeading});
+}
+
 void takeRangeFrom(PluRange& range, std::string_view typed) {
   const bool empty = trimBlanks(typed).empty();
   range.fromText = empty ? std::string("00000") : paddedRange(typed, '0');

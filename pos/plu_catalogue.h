@@ -48,6 +48,9 @@ struct PluPageHeader {
 };
 void printPluPageHeader(Program& p, const TitleInfo& title, int pageNumber,
                         const PluPageHeader& header);
+// The same header of the two catalogues of the items, "CATALOGO DE PLUS" with every attribute's
+// column.
+void printItemCataloguePageHeader(Program& p, const TitleInfo& title, int pageNumber);
 
 // A typed PLU range: the texts as shown (five blanks until typed) and their bounds.
 struct PluRange {

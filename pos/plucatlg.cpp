@@ -1,6 +1,5 @@
 #include "pos/plucatlg.h"
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,15 +46,6 @@ constexpr TextColour kAnswerColour{16, 15};
 constexpr std::string_view kModifiersHelp =
     " Imprime modificadores  SI o NO.  Enter=NO.  ESC=terminar. ";
 constexpr std::string_view kDetailHelp = " Imprime Plus detalle (5 dígitos)  SI o NO.  Enter=SI. ";
-
-constexpr std::string_view kKindWord = "CATALOGO DE PLUS";
-constexpr std::array<std::string_view, 3> kColumnHeading = {
-    "╒═════╤════════════════════════╤════════╤════════╤════════╤════════╤════════╤═══╤════╤═══╤"
-    "═══╤═══╤════╤═══╤═══╤═══╤═══╤═══╤═══╕",
-    "│ PLU │    NOMBRE COMPLETO     │N. CORTO│PRECIO 1│PRECIO 2│PRECIO 3│PRECIO 4│IVA│DEPT│CAT│"
-    "CLA│ESP│REF │MOD│RET│IGN│IND│TIP│RES│",
-    "└─────┴────────────────────────┴────────┴────────┴────────┴────────┴────────┴───┴────┴───┴"
-    "───┴───┴────┴───┴───┴───┴───┴───┴───┘"};
 
 struct PluCatalogue {
   CostingFrame frame;
@@ -143,9 +133,8 @@ struct Report {
 };
 
 void nextLine(Program& p, const PluCatalogue& c, Report& r) {
-  nextReportLine(p, r.pages, [&] {
-    printPluPageHeader(p, c.kit.title, r.pages.pageNumber, {kKindWord, 13, {}, kColumnHeading});
-  });
+  nextReportLine(p, r.pages,
+                 [&] { printItemCataloguePageHeader(p, c.kit.title, r.pages.pageNumber); });
 }
 
 // The heading of a level, its name standing out by print modes.

@@ -44,15 +44,6 @@ constexpr int kAnswerRow = 6;
 constexpr int kAnswerColumn = 25;
 constexpr std::string_view kModifiersHelp = " Imprime modificadores  SI o NO.  Enter=NO. ";
 
-constexpr std::string_view kKindWord = "CATALOGO DE PLUS";
-constexpr std::array<std::string_view, 3> kColumnHeading = {
-    "╒═════╤════════════════════════╤════════╤════════╤════════╤════════╤════════╤═══╤════╤═══╤"
-    "═══╤═══╤════╤═══╤═══╤═══╤═══╤═══╤═══╕",
-    "│ PLU │    NOMBRE COMPLETO     │N. CORTO│PRECIO 1│PRECIO 2│PRECIO 3│PRECIO 4│IVA│DEPT│CAT│"
-    "CLA│ESP│REF │MOD│RET│IGN│IND│TIP│RES│",
-    "└─────┴────────────────────────┴────────┴────────┴────────┴────────┴────────┴───┴────┴───┴"
-    "───┴───┴────┴───┴───┴───┴───┴───┴───┘"};
-
 struct PluList {
   CostingFrame frame;
   ScreenKit2 kit = screenKit2With(editFieldInsert);
@@ -112,9 +103,8 @@ struct Report {
 };
 
 void nextLine(Program& p, const PluList& c, Report& r) {
-  nextReportLine(p, r.pages, [&] {
-    printPluPageHeader(p, c.kit.title, r.pages.pageNumber, {kKindWord, 13, {}, kColumnHeading});
-  });
+  nextReportLine(p, r.pages,
+                 [&] { printItemCataloguePageHeader(p, c.kit.title, r.pages.pageNumber); });
 }
 
 void listPosItem(Program& p, PluList& c, Report& r, const PosItem& item) {
