@@ -40,6 +40,16 @@ inline std::string cellText(const Screen& s, int row, int first, int last) {
   for (int c = first; c <= last; ++c) appendUtf8(out, cp437ToUnicode(s.charAt(row, c)));
   return out;
 }
+// The characters a text takes on the screen: one per character, not per UTF-8 byte.
+inline int screenColumns(std::string_view utf8) {
+  int columns = 0;
+  for (char c : utf8) columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  return columns;
+}
+// The cells from `first` on, as many as `expected` takes, to compare with it.
+inline std::string cellsUnder(const Screen& s, int row, int first, std::string_view expected) {
+  return cellText(s, row, first, first + screenColumns(expected) - 1);
+}
 inline std::string cellColours(const Screen& s, int row, int first, int last) {
   std::string out;
   for (int c = first; c <= last; ++c) out += colourLetter(s.attrAt(row, c));

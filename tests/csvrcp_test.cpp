@@ -371,9 +371,8 @@ struct PromptCase {
 
 // The number cell and the name cell as the screen shows them (UTF-8).
 std::string cells(std::string_view number, std::string_view name) {
-  std::size_t shown = 0;
-  for (unsigned char c : name) shown += (c & 0xC0) != 0x80 ? 1 : 0;
-  return std::string(number) + "|" + std::string(name) + std::string(30 - shown, ' ');
+  return std::string(number) + "|" + std::string(name) +
+         std::string(static_cast<std::size_t>(30 - testing::screenColumns(name)), ' ');
 }
 
 TEST(CsvRcp, PromptsLeadWhereTheirKeysSay) {

@@ -22,6 +22,7 @@
 namespace costos {
 namespace {
 
+using testing::cellsUnder;
 using testing::cellText;
 using testing::kPosItemFile;
 using testing::kPosLinkFile;
@@ -316,12 +317,7 @@ TEST(PluConceptCatalogue, ThePrompts) {
   for (const Case& c : cases) {
     PluMachine m;
     ASSERT_TRUE(m.run("PLUCNCPT", c.keys).keysExhausted) << c.keys;
-    const std::string expected = c.cells;
-    const auto width = std::count_if(expected.begin(), expected.end(),
-                                     [](char ch) { return (ch & 0xC0) != 0x80; });
-    EXPECT_EQ(cellText(m.machine.screen, c.row, c.first, c.first + static_cast<int>(width) - 1),
-              expected)
-        << c.keys;
+    EXPECT_EQ(cellsUnder(m.machine.screen, c.row, c.first, c.cells), c.cells) << c.keys;
   }
   PluMachine end;
   EXPECT_FALSE(end.run("PLUCNCPT", "{Esc}").keysExhausted);
@@ -453,12 +449,7 @@ TEST(PluCatalogue, ThePrompts) {
   for (const Case& c : cases) {
     PluMachine m;
     ASSERT_TRUE(m.run("PLUCATLG", c.keys).keysExhausted) << c.keys;
-    const std::string expected = c.cells;
-    const auto width = std::count_if(expected.begin(), expected.end(),
-                                     [](char ch) { return (ch & 0xC0) != 0x80; });
-    EXPECT_EQ(cellText(m.machine.screen, c.row, c.first, c.first + static_cast<int>(width) - 1),
-              expected)
-        << c.keys;
+    EXPECT_EQ(cellsUnder(m.machine.screen, c.row, c.first, c.cells), c.cells) << c.keys;
   }
   PluMachine end;
   EXPECT_FALSE(end.run("PLUCATLG", "{Esc}").keysExhausted);

@@ -21,6 +21,7 @@
 namespace costos {
 namespace {
 
+using testing::cellsUnder;
 using testing::cellText;
 using testing::kPosItemFile;
 using testing::kPosLinkFile;
@@ -406,10 +407,7 @@ TEST(PluAltRecipes, ThePrompts) {
   for (const Case& c : cases) {
     AltMachine m;
     ASSERT_TRUE(m.run("PLUALTRP", c.keys).keysExhausted) << c.keys;
-    const std::string expected = c.cells;
-    const auto width = std::count_if(expected.begin(), expected.end(),
-                                     [](char ch) { return (ch & 0xC0) != 0x80; });
-    EXPECT_EQ(m.cells(c.row, c.first, c.first + static_cast<int>(width) - 1), expected) << c.keys;
+    EXPECT_EQ(cellsUnder(m.machine.screen, c.row, c.first, c.cells), c.cells) << c.keys;
   }
   for (const char* keys : {"{Esc}", "{Up}", "4x{Esc}"}) {
     AltMachine end;

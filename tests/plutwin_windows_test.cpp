@@ -21,6 +21,7 @@
 namespace costos {
 namespace {
 
+using testing::screenColumns;
 using testing::ScriptedMachine;
 
 std::string recipeNumber(int item) {
@@ -127,9 +128,7 @@ constexpr std::uint8_t kEmptyLine = 0x44;
 
 // A row of the screen: the text and blanks to column 80.
 std::string screenRow(std::string_view text) {
-  std::size_t columns = 0;
-  for (char c : text) columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-  return std::string(text) + std::string(80 - columns, ' ');
+  return std::string(text) + std::string(static_cast<std::size_t>(80 - screenColumns(text)), ' ');
 }
 
 const std::string kListKeysRow =

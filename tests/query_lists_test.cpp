@@ -36,6 +36,7 @@ namespace costos {
 namespace {
 
 using testing::cellColours;
+using testing::cellsUnder;
 using testing::cellText;
 using testing::firstDifference;
 using testing::kEsc;
@@ -53,12 +54,6 @@ constexpr const char* kGroups = "C:\\POS\\SUB001.STK";
 constexpr const char* kBasicHandOver = "C:\\POS\\066001.CST";
 constexpr const char* kIngredientHandOver = "C:\\POS\\065001.CST";
 constexpr const char* kSeen = "C:\\POS\\SEEN.CST";
-
-std::size_t utf8Length(const std::string& text) {
-  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
-}
 
 // ---------------------------------------------------------------------------------------------
 // The companies.
@@ -544,14 +539,11 @@ TEST(QueryForms, PromptsAndHandOverRecords) {
     m.run(c.program, c.keys);
     EXPECT_EQ(m.readFile(kSeen), c.handOver) << c.name;
     for (const Cell& cell : c.cells) {
-      const std::string shown = cellText(m.machine.screen, cell.row, cell.column,
-                                         cell.column - 1 + static_cast<int>(utf8Length(cell.text)));
-      EXPECT_EQ(shown, cell.text) << c.name << " at " << cell.row << "," << cell.column;
+      EXPECT_EQ(cellsUnder(m.machine.screen, cell.row, cell.column, cell.text), cell.text)
+          << c.name << " at " << cell.row << "," << cell.column;
     }
     if (!c.message.empty()) {
-      EXPECT_EQ(cellText(m.machine.screen, 24, 2, 1 + static_cast<int>(utf8Length(c.message))),
-                c.message)
-          << c.name;
+      EXPECT_EQ(cellsUnder(m.machine.screen, 24, 2, c.message), c.message) << c.name;
     }
   }
 }
