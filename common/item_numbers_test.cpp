@@ -280,7 +280,7 @@ TEST(ItemNumber, TheWordTestsOfSevenCharactersAgreeWithEachCharacter) {
       const bool digits =
           std::all_of(seven.begin(), seven.end(), [](char c) { return c >= '0' && c <= '9'; });
       const bool zeroByte = std::find(seven.begin(), seven.end(), '\0') != seven.end();
-      EXPECT_EQ(hasZeroByte(seven), zeroByte) << place << ' ' << byte;
+      EXPECT_EQ(hasZeroByte(seven.data()), zeroByte) << place << ' ' << byte;
       const long record = recordOfValidNumber(layout, number, 1, 3);
       // "1010002" with one digit changed: the kinds 1 to 3, the categories 01 to 03 of kind 1 and
       // its items 0001 to 0500 are valid.

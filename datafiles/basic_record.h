@@ -34,9 +34,6 @@ struct BasicRecord : CatalogueRecord<270, 38> {
 
   // Slot 1 to 20.
   ComponentSlot component(int slot) const { return componentAt(raw, slotPosition(slot)); }
-  ComponentSlotView componentView(int slot) const {
-    return componentViewAt(raw, slotPosition(slot));
-  }
   void setComponent(int slot, const ComponentSlot& c) {
     setComponentAt(raw, slotPosition(slot), c);
   }

@@ -22,16 +22,6 @@ struct ComponentSlot {
   bool empty() const { return number.empty() || number[0] == ' '; }
 };
 
-// The same slot read without a string: the walks that only compare and cost read tens of
-// thousands of slots. The number is the text a ComponentSlot holds (zero bytes read as blanks).
-struct ComponentSlotView {
-  std::array<char, 7> digits{};
-  float quantity = 0;
-
-  std::string_view number() const { return {digits.data(), digits.size()}; }
-  bool empty() const { return digits[0] == ' '; }
-};
-
 ComponentSlot componentAt(const RecordBytes& record, int position);
 
 // Seven characters and an eighth as one word, the first character lowest: two overlapping loads
@@ -52,13 +42,10 @@ inline bool hasZeroByte(const char* seven) {
   const std::uint64_t word = sevenCharactersAnd(seven, ' ');
   return ((word - 0x0101010101010101u) & ~word & 0x8080808080808080u) != 0;
 }
-inline bool hasZeroByte(const std::array<char, 7>& digits) {
-  return hasZeroByte(digits.data());
-}
 
 // A slot read where it lies: its number is the record's own seven bytes, or, when they hold a
 // zero byte, the copy with blanks for them that `blanked` keeps; the same text a
-// ComponentSlotView holds.
+// ComponentSlot holds.
 struct SlotInPlace {
   std::string_view number;
   float quantity = 0;
@@ -91,30 +78,6 @@ inline SlotRun slotRunAt(const RecordBytes& record, int position, int slots) {
   if (position < 1 || end > bytes.size()) return {};
   return {bytes.data() + (position - 1), slots};
 }
-// Inline: the roll-up reads every line of every recipe through it.
-inline ComponentSlotView componentViewAt(const RecordBytes& record, int position) {
-  ComponentSlotView view;
-  const std::string& bytes = record.bytes();
-  if (position >= 1 &&
-      static_cast<std::size_t>(position - 1 + kComponentSlotLength) <= bytes.size()) {
-    const char* at = bytes.data() + (position - 1);
-    std::memcpy(view.digits.data(), at, view.digits.size());
-    if (hasZeroByte(view.digits)) {
-      for (char& c : view.digits) {
-        if (c == '\0') c = ' ';
-      }
-    }
-    std::memcpy(&view.quantity, at + view.digits.size(), sizeof view.quantity);
-    return view;
-  }
-  for (int i = 0; i < 7; ++i) {
-    const auto c = static_cast<char>(record.byte(position + i));
-    view.digits[static_cast<std::size_t>(i)] = c == '\0' ? ' ' : c;
-  }
-  view.quantity = record.single(position + 7);
-  return view;
-}
-
 void setComponentAt(RecordBytes& record, int position, const ComponentSlot& slot);
 // The slots from `position` up to, not including, the first empty one; the rest is not read.
 std::vector<ComponentSlot> componentList(const RecordBytes& record, int position, int slots);

@@ -52,14 +52,6 @@ struct RecipeRecord : CatalogueRecord<673, 192> {
   void setEquipmentLine(int line, const ComponentSlot& c) {
     setComponentAt(raw, slot(425, line), c);
   }
-  // The same lines read without a string.
-  ComponentSlotView rawMaterialLineView(int line) const {
-    return componentViewAt(raw, slot(205, line));
-  }
-  ComponentSlotView labourLineView(int line) const { return componentViewAt(raw, slot(315, line)); }
-  ComponentSlotView equipmentLineView(int line) const {
-    return componentViewAt(raw, slot(425, line));
-  }
   // The same grids' ten slots where they lie in the record (a recipe record holds all its bytes).
   SlotRun rawMaterialRun() const { return slotRunAt(raw, 205, kLineSlots); }
   SlotRun labourRun() const { return slotRunAt(raw, 315, kLineSlots); }
