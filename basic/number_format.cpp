@@ -30,27 +30,21 @@ void dropTrailingZeros(Decimal& d) {
   if (d.size == 0) d.exponent = 0;
 }
 
-// 5^k for k = 0 to 27, each below 2^63.
-constexpr auto kPowersOfFive = [] {
-  std::array<std::uint64_t, 28> powers{};
+// base^k for k = 0 to N - 1.
+template <std::size_t N>
+constexpr std::array<std::uint64_t, N> powersOf(std::uint64_t base) {
+  std::array<std::uint64_t, N> powers{};
   std::uint64_t power = 1;
   for (std::uint64_t& p : powers) {
     p = power;
-    power *= 5;
+    power *= base;
   }
   return powers;
-}();
+}
 
-// 10^k for k = 0 to 18.
-constexpr auto kPowersOfTen = [] {
-  std::array<std::uint64_t, 19> powers{};
-  std::uint64_t power = 1;
-  for (std::uint64_t& p : powers) {
-    p = power;
-    power *= 10;
-  }
-  return powers;
-}();
+// 5^k for k = 0 to 27, each below 2^63; 10^k for k = 0 to 18.
+constexpr auto kPowersOfFive = powersOf<28>(5);
+constexpr auto kPowersOfTen = powersOf<19>(10);
 
 // "00" to "99", two digits written at a time.
 constexpr auto kDigitPairs = [] {
